@@ -9,7 +9,8 @@ namespace kestrane {
 
 void RemoveStrayCopies(const std::string& programFolder, const std::string& gameFolder) {
     // The game's folders can hold tens of thousands of files: only those the record names are
-    // looked in. Without a record yet (a run before it was kept), each is looked in once.
+    // looked in. The record made at a first start names each, so that the next looks in it once
+    // (a run before the record was kept may have left a copy there).
     std::vector<std::string> withoutRecord;
     if (!gameFolder.empty()) {
         std::set<std::string_view> folders{"System\\", "Cache\\"};
@@ -20,10 +21,14 @@ void RemoveStrayCopies(const std::string& programFolder, const std::string& game
         }
     }
     // Profiles\<name>\ lies two levels below the program folder; deeper folders written into
-    // are in the record.
-    const std::string program = platform::ToHostPath(programFolder);
+    // are in the record, and so are the game's; a Save As elsewhere is not looked in.
+    platform::StrayCopyPlaces places;
+    places.programFolder = platform::ToHostPath(programFolder);
+    places.programDepth = 2;
+    if (!gameFolder.empty()) places.gameFolder = platform::ToHostPath(gameFolder);
+    places.withoutRecord = std::move(withoutRecord);
     platform::CleanUpStrayCopies(platform::ToHostPath(programFolder + "\\" + kTempFolderRecord),
-                                 {{program, 2}}, withoutRecord);
+                                 places);
 }
 
 }  // namespace kestrane
