@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "editor/instant_action/option_rows.h"
+#include "editor/store/exact_step.h"
 #include "editor/store/leading_number.h"
 #include "editor/store/number_readings.h"
+#include "editor/store/text_routines.h"
 
 namespace kestrane {
 
@@ -52,10 +54,23 @@ std::optional<std::string> SteppedText(std::string_view text, double delta, bool
     if (!IsNumericText(text)) return std::nullopt;
     const double reading = LocaleNumber(text);
     if (!std::isfinite(reading)) return std::nullopt;
-    if (!whole) return NumberText(reading + delta);
-    if (reading < kGameIntegerLowest || reading > kGameIntegerHighest) return std::nullopt;
-    return IntegerText(
-        std::clamp(std::nearbyint(reading + delta), kGameIntegerLowest, kGameIntegerHighest));
+    if (whole && (reading < kGameIntegerLowest || reading > kGameIntegerHighest)) {
+        return std::nullopt;
+    }
+    // A plain number steps from its own digits, which may be more than a double holds; one
+    // written with the player's digit grouping steps from what it reads.
+    const std::string dotted = WithDecimalPoint(Unblanked(text));
+    const std::string start =
+        IsPlainNumber(dotted) && LeadingNumber(dotted) == reading ? dotted : NumberText(reading);
+    const StepLanding landing = !whole      ? StepLanding::Exact
+                                : delta > 0 ? StepLanding::DownToWhole
+                                            : StepLanding::UpToWhole;
+    auto stepped = ExactSum(start, NumberText(delta), landing);
+    if (!stepped || !whole) return stepped;
+    const double stepValue = LeadingNumber(*stepped);
+    if (stepValue > kGameIntegerHighest) return IntegerText(kGameIntegerHighest);
+    if (stepValue < kGameIntegerLowest) return IntegerText(kGameIntegerLowest);
+    return stepped;
 }
 
 }  // namespace kestrane

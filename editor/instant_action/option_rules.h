@@ -31,10 +31,11 @@ void OptionBoxChanged(OptionBoxes& boxes, int box, bool typing = false);
 // or minutes); only the scales and the times kept with a fraction are read as decimals.
 bool IsWholeNumberOption(int box);
 
-// The text a "+" (delta 1) or "-" (delta -1) press gives a box holding `text`; nothing for a
-// text that is not a number as a whole (such as "7x") or lies past what a step can count from,
-// which the press leaves alone. A `whole` option steps to the nearest whole number and never
-// from one outside the game's 32-bit integers, so it is never written in exponent form.
+// The text a "+" (delta 1) or "-" (delta -1) press gives a box holding `text`, summed exactly and
+// written in plain digits; nothing for a text that is not a number as a whole (such as "7x"),
+// lies past what a step can count from, or would step to a text too long to write out, which
+// the press leaves alone. A `whole` option steps to the next whole number in the step's
+// direction and never from one outside the game's 32-bit integers.
 std::optional<std::string> SteppedText(std::string_view text, double delta, bool whole = false);
 
 }  // namespace kestrane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/store/exact_step.h"
 #include "editor/store/number_readings.h"
 #include "editor/store/text_routines.h"
 
@@ -83,6 +84,18 @@ std::optional<double> BoundBeyond(double reading, const FieldRule& rule, const S
     return !up && step.floor ? step.floor : rule.lower;
 }
 
+// The exact sum one press makes from a finite plain number, or from an empty text read as 0; a
+// whole-number setting lands on the next whole number in the step's direction. Nothing when the
+// sum is too long to write out.
+std::optional<std::string> ExactStepped(std::string_view text, const StepRule& step, bool up) {
+    const std::string_view number = Unblanked(text);
+    const std::string start = number.empty() ? "0" : WithDecimalPoint(number);
+    const StepLanding landing = !step.integer ? StepLanding::Exact
+                                : up          ? StepLanding::DownToWhole
+                                              : StepLanding::UpToWhole;
+    return ExactSum(start, NumberText(up ? step.step : -step.step), landing);
+}
+
 // The text one press sets before any limit acts.
 std::string SteppedText(std::string_view text, const FieldRule& rule, const StepRule& step,
                         bool up) {
@@ -91,11 +104,14 @@ std::string SteppedText(std::string_view text, const FieldRule& rule, const Step
         const auto bound = BoundBeyond(reading, rule, step, up);
         return bound ? BoundText(*bound) : std::string(text);
     }
-    const double stepped = up ? reading + step.step : reading - step.step;
-    if (!step.integer) return NumberText(stepped);
-    // Nearest whole number, halves to the even one, and never past what the game's integer holds.
-    return IntegerText(
-        std::clamp(std::nearbyint(stepped), kGameIntegerLowest, kGameIntegerHighest));
+    const auto stepped = ExactStepped(text, step, up);
+    if (!stepped) return std::string(text);  // refused before the press
+    if (!step.integer) return *stepped;
+    // Never past what the game's integer holds.
+    const double whole = FieldNumber(*stepped);
+    if (whole > kGameIntegerHighest) return IntegerText(kGameIntegerHighest);
+    if (whole < kGameIntegerLowest) return IntegerText(kGameIntegerLowest);
+    return *stepped;
 }
 
 }  // namespace
@@ -113,6 +129,14 @@ std::string NoWholeNumberToStepFrom(std::string_view text) {
            "number to change it.";
 }
 
+std::string NoPlainStepFrom(std::string_view text) {
+    return "\"" + std::string(text) +
+           "\" cannot be stepped: the exact result would take more than " +
+           std::to_string(kLongestSteppedText) +
+           " characters, and a step never writes a number in exponent form. The setting keeps its "
+           "text. Type a number to change it.";
+}
+
 std::optional<std::string> StepRefusal(std::string_view text, const FieldRule& rule,
                                        const StepRule& step, bool up) {
     const std::string_view number = Unblanked(text);
@@ -123,7 +147,11 @@ std::optional<std::string> StepRefusal(std::string_view text, const FieldRule& r
         (reading < kGameIntegerLowest || reading > kGameIntegerHighest)) {
         return NoWholeNumberToStepFrom(text);
     }
-    if (std::isfinite(reading) || BoundBeyond(reading, rule, step, up)) return std::nullopt;
+    if (std::isfinite(reading)) {
+        if (ExactStepped(text, step, up)) return std::nullopt;
+        return NoPlainStepFrom(text);
+    }
+    if (BoundBeyond(reading, rule, step, up)) return std::nullopt;
     return "\"" + std::string(text) +
            "\" is beyond the numbers a step can count from, and this field has no bound on that "
            "side to stop at: the setting keeps its text. Type a number to change it.";

@@ -54,6 +54,8 @@ std::optional<std::string> StepRefusal(std::string_view text, const FieldRule& r
 std::string NoNumberToStepFrom(std::string_view text);
 // The refusal of a step on a whole-number setting from a number outside the game's integers.
 std::string NoWholeNumberToStepFrom(std::string_view text);
+// The refusal of a step whose exact sum is too long to write in plain digits ("1e300").
+std::string NoPlainStepFrom(std::string_view text);
 
 // What one press of the up or down button leaves in a field holding `text`. From a number past
 // a double's range the press stops at the bound on its side (the button's own limit first).

@@ -211,6 +211,10 @@ TEST(OptionRules, SteppersChangeOnlyNumbers) {
     EXPECT_EQ(SteppedText("7x", 1), std::nullopt);
     EXPECT_EQ(SteppedText("", -1), std::nullopt);
     EXPECT_EQ(SteppedText("1e400", 1), std::nullopt);
+    // A decimal option steps exactly, never into exponent form.
+    EXPECT_EQ(SteppedText("12345678901234567890", 1), "12345678901234567891");
+    EXPECT_EQ(SteppedText("12345678901234567890", -1), "12345678901234567889");
+    EXPECT_EQ(SteppedText("1e300", 1), std::nullopt);
 }
 
 // A whole-number option steps in whole numbers the game's 32-bit integer holds, never into
@@ -223,7 +227,12 @@ TEST(OptionRules, WholeNumberOptionsStepAsIntegers) {
         std::optional<std::string> expected;
     } cases[] = {
         {"20", 1, "21"},
-        {"2.6", 1, "4"},  // 3.6 to the nearest whole number
+        {"2.6", 1, "3"},  // the next whole number up, never past the step
+        {"2.5", 1, "3"},
+        {"2.5", -1, "2"},
+        {"3.5", 1, "4"},
+        {"3.5", -1, "3"},
+        {"-0.5", 1, "0"},
         {"2147483646", 1, "2147483647"},
         {"2147483647", 1, "2147483647"},
         {"-2147483648", -1, "-2147483648"},

@@ -291,11 +291,11 @@ TEST(FieldRule, IntegerSettingsStepInWholeNumbers) {
         {&internet, "10000", true, "11000"},
         {&internet, "2147483000", true, "2147483647"},
         {&internet, "2147483647", true, "2147483647"},
-        {&internet, "1500.5", true, "2500"},  // the nearest whole number, halves to even
+        {&internet, "1500.5", true, "2500"},  // the next whole number, never past the step
         {&internet, "1E+4", true, "11000"},
         {&internet, "9636", false, "8636"},
         {&channels, "32", true, "33"},
-        {&channels, "0.6", true, "2"},
+        {&channels, "0.6", true, "1"},
         {&ping, "400.5", true, "500.5"},
     };
     for (const auto& c : cases) {
@@ -305,6 +305,58 @@ TEST(FieldRule, IntegerSettingsStepInWholeNumbers) {
         EXPECT_EQ(c.up ? TextAfterStepUp(c.text, "", f.rule, f.steps)
                        : TextAfterStepDown(c.text, "", f.rule, f.steps),
                   c.left);
+    }
+}
+
+}  // namespace
+}  // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+// A step moves a whole-number setting from a half to the next whole number in its direction,
+// and a decimal one by exactly its step however many digits it holds, never into exponent form.
+TEST(FieldRule, StepsFromHalvesAndFromNumbersLongerThanADouble) {
+    const LocaleGuard locale('.', ',');
+    const FieldRow& channels = kVideoFields[23];
+    const FieldRow& radius = kVideoFields[32];
+    const FieldRow& music = kVideoFields[24];
+    ASSERT_EQ(std::string(radius.caption), "Spatialized Voice Radius");
+    const struct {
+        const FieldRow* field;
+        const char* text;
+        bool up;
+        const char* left;
+    } cases[] = {
+        {&channels, "2.5", true, "3"},
+        {&channels, "2.5", false, "2"},
+        {&channels, "3.5", true, "4"},
+        {&channels, "3.5", false, "3"},
+        {&channels, "0.5", false, "0"},
+        {&channels, "2.9999999999999999999", true, "3"},
+        {&radius, "12345678901234567890", true, "12345678901234568890"},
+        {&radius, "12345678901234567890", false, "12345678901234566890"},
+        {&radius, "12345678901234567890.000000", true, "12345678901234568890"},
+        {&radius, "1E+25", false, "9999999999999999999999000"},
+        {&music, "0.12345678901234567", true, "0.22345678901234567"},
+        {&music, "0.0000001", true, "0.1000001"},
+        {&music, "0.1000001", false, "0.0000001"},
+        {&music, "0.7", true, "0.8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field->caption) + " " + c.text + (c.up ? " up" : " down"));
+        const FieldRow& f = *c.field;
+        EXPECT_FALSE(StepRefusal(c.text, f.rule, f.steps, c.up).has_value());
+        EXPECT_EQ(c.up ? TextAfterStepUp(c.text, "", f.rule, f.steps)
+                       : TextAfterStepDown(c.text, "", f.rule, f.steps),
+                  c.left);
+    }
+    // A sum too long to write out in plain digits is refused, and the field keeps its text.
+    EXPECT_EQ(TextAfterStepUp("1e-80", "", radius.rule, radius.steps), "1000");
+    for (const char* text : {"1e300", "-1e70"}) {
+        const auto refusal = StepRefusal(text, radius.rule, radius.steps, true);
+        ASSERT_TRUE(refusal.has_value()) << text;
+        EXPECT_NE(refusal->find(text), std::string::npos) << *refusal;
     }
 }
 

@@ -448,10 +448,13 @@ void frmInstantAction::Step(int index, double delta) {
     if (const auto text = SteppedText(now, delta, whole)) {
         SetText(index, *text);
     } else {
-        const bool number = IsNumericText(now) && std::isfinite(LocaleNumber(now));
-        platform::ShowMessage(
-            number && whole ? NoWholeNumberToStepFrom(now) : NoNumberToStepFrom(now),
-            platform::MsgButtons::Ok, {}, this);
+        const double reading = LocaleNumber(now);
+        const bool number = IsNumericText(now) && std::isfinite(reading);
+        const bool wholeRange = reading >= kGameIntegerLowest && reading <= kGameIntegerHighest;
+        platform::ShowMessage(!number                ? NoNumberToStepFrom(now)
+                              : whole && !wholeRange ? NoWholeNumberToStepFrom(now)
+                                                     : NoPlainStepFrom(now),
+                              platform::MsgButtons::Ok, {}, this);
     }
 }
 
