@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "editor/instant_action/game_types.h"
+#include "editor/widgets/elided_label.h"
 #include "editor/widgets/screen_fit.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/main_tabs.h"
@@ -89,15 +91,38 @@ TEST_F(EditorTest, AtItsLeastSizeTheWindowScrollsItsPagesAndCutsNothing) {
     EXPECT_FALSE(EveryPageFitsAt(window, INI::kLeastSize));
 }
 
-TEST_F(EditorTest, TheOtherWindowsFitAScreenOf1280By720) {
+// Each tool window, placed on a screen of 1280 x 720, 1024 x 768 or 800 x 600, fits it with its
+// frame, and every button of it is in view; Instant Action, which scrolls its controls, keeps
+// a short map name whole in its Current Selection.
+TEST_F(EditorTest, TheOtherWindowsFitSmallScreensWithEveryButtonInView) {
     Install();
     ASSERT_TRUE(Start());
-    const QSize screen(1280, 720);
+    const QRect screens[] = {{0, 0, 1280, 720}, {0, 0, 1024, 768}, {0, 0, 800, 600}};
     auto fits = [&](QWidget* w, const char* name) {
         ASSERT_NE(w, nullptr) << name;
-        const QSize framed = w->minimumSizeHint().expandedTo(w->size()).grownBy(kFrameAllowance);
-        EXPECT_LE(framed.width(), screen.width()) << name;
-        EXPECT_LE(framed.height(), screen.height()) << name;
+        const QSize opened = w->size();
+        for (const QRect& screen : screens) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(screen.width()) + "x" +
+                         std::to_string(screen.height()));
+            const QRect place = FitOnScreen(opened, w->minimumSizeHint(), screen);
+            EXPECT_TRUE(
+                screen.contains(QRect(place.topLeft(), place.size().grownBy(kFrameAllowance))));
+            w->resize(place.size());
+            QApplication::processEvents();
+            EXPECT_EQ(w->size(), place.size());
+            for (QPushButton* button : w->findChildren<QPushButton*>()) {
+                if (!button->isVisibleTo(w)) continue;
+                // Buttons inside a scrolling area are in view once scrolled to; the others
+                // must lie inside the window.
+                bool scrolled = false;
+                for (QWidget* p = button->parentWidget(); p && p != w; p = p->parentWidget()) {
+                    scrolled = scrolled || qobject_cast<QScrollArea*>(p) != nullptr;
+                }
+                if (scrolled) continue;
+                EXPECT_TRUE(w->rect().contains(QRect(button->mapTo(w, QPoint()), button->size())))
+                    << button->text().toStdString();
+            }
+        }
     };
     Trigger("mnuInstantActionSettings");
     auto* action = MainWindow().findChild<frmInstantAction*>();
@@ -107,6 +132,12 @@ TEST_F(EditorTest, TheOtherWindowsFitAScreenOf1280By720) {
         QApplication::processEvents();
         fits(action, type.name.data());
     }
+    action->LoadMaplist("Assault");
+    action->lblMap()->setText("AS-Breakwater");
+    QApplication::processEvents();
+    const QMargins m = action->lblMap()->contentsMargins();
+    EXPECT_GE(action->lblMap()->width() - m.left() - m.right(),
+              action->lblMap()->fontMetrics().horizontalAdvance("AS-Breakwater"));
     Trigger("mnuCacheEdit");
     fits(MainWindow().findChild<frmCache_Edit*>(), "Cache Manager");
     MainWindow().findChild<QAbstractButton*>("btnColorName")->click();

@@ -94,7 +94,7 @@ void frmCache_Edit::Build() {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         // One line per item: the list lays out hundreds of thousands without asking each.
         list->setUniformItemSizes(true);
-        list->setMinimumSize(260, 150);
+        list->setMinimumSize(150, 90);
         connect(list, &CacheListBox::LostFocus, this, [this, i] { CacheList_LostFocus(i); });
         lists_[static_cast<size_t>(i)] = list;
         const int row = (i / 4) * 2;

@@ -173,13 +173,15 @@ void frmInstantAction::Build() {
     const char* headings[] = {"Game Type:", "Map : ", "Mutator:"};
     ElidedLabel** values[] = {&lblGameType_, &lblMap_, &lblMutator_};
     const char* names[] = {"lblGameType", "lblMap", "lblMutator"};
+    // Each value under its heading: the column is narrow on a small screen, and a name beside
+    // its heading would have room for a few letters only.
     for (int i = 0; i < 3; ++i) {
-        selLayout->addWidget(new QLabel(headings[i], selection), i, 0, Qt::AlignTop);
+        selLayout->addWidget(new QLabel(headings[i], selection), 2 * i, 0);
         *values[i] = new ElidedLabel(kSelectionLines, selection);
         (*values[i])->setObjectName(names[i]);
-        selLayout->addWidget(*values[i], i, 1);
+        (*values[i])->setContentsMargins(8, 0, 0, 0);
+        selLayout->addWidget(*values[i], 2 * i + 1, 0);
     }
-    selLayout->setColumnStretch(1, 1);
     right->addWidget(selection);
     right->addStretch(1);
 
