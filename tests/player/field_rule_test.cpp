@@ -266,6 +266,25 @@ TEST(FieldRule, ANumberTypedKeyByKeyEndsAsTypedOrAtItsBound) {
     EXPECT_EQ(text, "0.5");
 }
 
+// One press on a field, and the text it leaves; a press that must not be refused.
+struct PressCase {
+    const FieldRow* field;
+    const char* text;
+    bool up;
+    const char* left;
+};
+
+void ExpectStepsLeave(std::initializer_list<PressCase> cases) {
+    for (const PressCase& c : cases) {
+        SCOPED_TRACE(std::string(c.field->caption) + " " + c.text + (c.up ? " up" : " down"));
+        const FieldRow& f = *c.field;
+        EXPECT_FALSE(StepRefusal(c.text, f.rule, f.steps, c.up).has_value());
+        EXPECT_EQ(c.up ? TextAfterStepUp(c.text, "", f.rule, f.steps)
+                       : TextAfterStepDown(c.text, "", f.rule, f.steps),
+                  c.left);
+    }
+}
+
 // A setting the game reads as a 32-bit signed whole number steps in whole numbers within that
 // range, and a step from a number outside it is refused with the range named.
 TEST(FieldRule, IntegerSettingsStepInWholeNumbers) {
@@ -282,12 +301,7 @@ TEST(FieldRule, IntegerSettingsStepInWholeNumbers) {
             EXPECT_NE(refusal->find("2147483647"), std::string::npos) << *refusal;
         }
     }
-    const struct {
-        const FieldRow* field;
-        const char* text;
-        bool up;
-        const char* left;
-    } cases[] = {
+    ExpectStepsLeave({
         {&internet, "10000", true, "11000"},
         {&internet, "2147483000", true, "2147483647"},
         {&internet, "2147483647", true, "2147483647"},
@@ -297,22 +311,8 @@ TEST(FieldRule, IntegerSettingsStepInWholeNumbers) {
         {&channels, "32", true, "33"},
         {&channels, "0.6", true, "1"},
         {&ping, "400.5", true, "500.5"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.field->caption) + " " + c.text);
-        const FieldRow& f = *c.field;
-        EXPECT_FALSE(StepRefusal(c.text, f.rule, f.steps, c.up).has_value());
-        EXPECT_EQ(c.up ? TextAfterStepUp(c.text, "", f.rule, f.steps)
-                       : TextAfterStepDown(c.text, "", f.rule, f.steps),
-                  c.left);
-    }
+    });
 }
-
-}  // namespace
-}  // namespace kestrane
-
-namespace kestrane {
-namespace {
 
 // A step moves a whole-number setting from a half to the next whole number in its direction,
 // and a decimal one by exactly its step however many digits it holds, never into exponent form.
@@ -322,12 +322,7 @@ TEST(FieldRule, StepsFromHalvesAndFromNumbersLongerThanADouble) {
     const FieldRow& radius = kVideoFields[32];
     const FieldRow& music = kVideoFields[24];
     ASSERT_EQ(std::string(radius.caption), "Spatialized Voice Radius");
-    const struct {
-        const FieldRow* field;
-        const char* text;
-        bool up;
-        const char* left;
-    } cases[] = {
+    ExpectStepsLeave({
         {&channels, "2.5", true, "3"},
         {&channels, "2.5", false, "2"},
         {&channels, "3.5", true, "4"},
@@ -342,16 +337,9 @@ TEST(FieldRule, StepsFromHalvesAndFromNumbersLongerThanADouble) {
         {&music, "0.0000001", true, "0.1000001"},
         {&music, "0.1000001", false, "0.0000001"},
         {&music, "0.7", true, "0.8"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.field->caption) + " " + c.text + (c.up ? " up" : " down"));
-        const FieldRow& f = *c.field;
-        EXPECT_FALSE(StepRefusal(c.text, f.rule, f.steps, c.up).has_value());
-        EXPECT_EQ(c.up ? TextAfterStepUp(c.text, "", f.rule, f.steps)
-                       : TextAfterStepDown(c.text, "", f.rule, f.steps),
-                  c.left);
-    }
-    // A sum too long to write out in plain digits is refused, and the field keeps its text.
+    });
+    // A number far below the step steps as the double sum; a sum too long to write out in
+    // plain digits is refused, and the field keeps its text.
     EXPECT_EQ(TextAfterStepUp("1e-80", "", radius.rule, radius.steps), "1000");
     for (const char* text : {"1e300", "-1e70"}) {
         const auto refusal = StepRefusal(text, radius.rule, radius.steps, true);
