@@ -214,6 +214,9 @@ TEST(OptionRules, SteppersChangeOnlyNumbers) {
     // A decimal option steps exactly, never into exponent form.
     EXPECT_EQ(SteppedText("12345678901234567890", 1), "12345678901234567891");
     EXPECT_EQ(SteppedText("12345678901234567890", -1), "12345678901234567889");
+    EXPECT_EQ(SteppedText("0.3", -1), "-0.7");
+    EXPECT_EQ(SteppedText("-0.3", 1), "0.7");
+    EXPECT_EQ(SteppedText("-1", 1), "0");
     EXPECT_EQ(SteppedText("1e300", 1), std::nullopt);
 }
 
