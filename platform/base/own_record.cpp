@@ -11,9 +11,6 @@
 namespace platform {
 namespace {
 
-// Far more than any record holds: one line per folder written into since the last start.
-constexpr size_t kRecordCap = 1 << 20;
-
 bool RenameFlagsRefused(int error) {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
@@ -78,7 +75,7 @@ int ReadOwnRecordBytes(int fd, size_t cap, std::string& bytes) {
 
 std::vector<std::string> ReadOwnRecordLines(int fd) {
     std::string text;
-    ReadOwnRecordBytes(fd, kRecordCap, text);
+    ReadOwnRecordBytes(fd, kOwnRecordCap, text);
     std::vector<std::string> lines;
     for (size_t start = 0, end; start < text.size(); start = end + 1) {
         end = text.find('\n', start);

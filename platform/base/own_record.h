@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// Far more than any record holds (one line per folder written into since the last start): the
+// bytes read from a record at most.
+inline constexpr size_t kOwnRecordCap = 1 << 20;
+
 // Opens the record at the host path with `flags` (O_RDWR, O_WRONLY, O_APPEND, O_CREAT) added
 // to no-link, no-wait and close-on-exec: the descriptor, or -1 when it cannot be opened or is
 // not a plain file of one name (errno says why: ELOOP for a link, EMLINK for a file with a

@@ -219,7 +219,15 @@ bool HoldProgramFolderLock(bool held) {
         h.byFile = byFile;
         return true;
     }
-    if (h.fd >= 0) return TakeLock(h.fd, LOCK_EX | LOCK_NB) != EWOULDBLOCK;
+    if (h.fd >= 0) {
+        const int refused = TakeLock(h.fd, LOCK_EX | LOCK_NB);
+        if (refused == 0 || refused == EWOULDBLOCK) return refused == 0;
+        // Locks refused now: an editor that started meanwhile says it runs in its running file,
+        // as at a start without locks, and from here on that file stands for the lock.
+        ::close(h.fd);
+        h.fd = -1;
+        return TakeRunningFile(h) == FolderLock::Taken;
+    }
     if (!h.byFile) return true;
     h.byFile = false;
     return TakeRunningFile(h) == FolderLock::Taken;

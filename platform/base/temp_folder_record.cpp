@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -149,6 +150,36 @@ std::vector<std::string> CleanNamed(const std::vector<std::string>& lines,
     return keep;
 }
 
+// Cuts the record down to `text`, the folders not yet clean. Read from it, they are never longer
+// than the lines they came from: they go over its start in one write, with blank lines up to
+// the end of what was read, and only then is it cut, so that a failure or a kill on the way
+// leaves every folder still named for a later start.
+void KeepOnly(int fd, const std::string& text) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return;
+    const size_t read = std::min(static_cast<size_t>(st.st_size), kOwnRecordCap);
+    if (text.size() > read) {
+        // It names folders the record did not hold (a start that found none made meanwhile).
+        if (::ftruncate(fd, 0) == 0) WriteOwnRecordText(fd, text);
+        return;
+    }
+    if (!text.empty()) {
+        std::string whole = text;
+        whole.resize(read, '\n');
+        // A write at an offset, where appending is the descriptor's way.
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_APPEND) != 0) return;
+        const bool written =
+            InjectedWriteFault(WriteStep::Write) == 0 &&
+            ::pwrite(fd, whole.data(), whole.size(), 0) == static_cast<ssize_t>(whole.size());
+        ::fcntl(fd, F_SETFL, flags);
+        if (!written) return;
+    }
+    if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0) {
+        // Blank lines stay after the folders, which name nothing.
+    }
+}
+
 void SweepProgramFolder(const StrayCopyPlaces& places) {
     const int fd = ::open(places.programFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -224,10 +255,7 @@ StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCo
     if (missing)
         lines.insert(lines.end(), places.withoutRecord.begin(), places.withoutRecord.end());
     const std::vector<std::string> keep = CleanNamed(lines, places);
-    if (writable) {
-        // What is left goes back whole; a failure costs only a second look at its folders.
-        if (::ftruncate(fd, 0) == 0 && !keep.empty()) WriteOwnRecordText(fd, LinesOf(keep));
-    }
+    if (writable) KeepOnly(fd, LinesOf(keep));
     TakeLock(fd, LOCK_SH);
     Keep(fd, writable);
     return StrayCleanUp::Done;

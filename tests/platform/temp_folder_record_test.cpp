@@ -22,7 +22,6 @@
 
 namespace {
 
-using kestrane::test::FailingWrites;
 using kestrane::test::FolderEntries;
 using kestrane::test::ReadHostFile;
 using kestrane::test::SwapSupport;
@@ -249,22 +248,36 @@ TEST_F(TempFolderRecordTest, OnlyFoldersBelowTheProgramsOwnAreLookedIn) {
 }
 
 // Where a copy cannot be removed (the disk fails), the record keeps its folder, and a later
-// start finishes the work.
+// start finishes the work. Where the record cannot be rewritten either, it keeps every folder.
 TEST_F(TempFolderRecordTest, AFolderNotYetCleanStaysInTheRecord) {
-    for (const int error : {EIO, ENOSPC}) {
-        SCOPED_TRACE(error);
+    struct Case {
+        const char* what;
+        int error;
+        bool rewriteFails;
+    };
+    const Case cases[] = {
+        {"EIO", EIO, false},
+        {"ENOSPC", ENOSPC, false},
+        {"ENOSPC, for the record's rewrite too", ENOSPC, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Kept();
         const std::string clean = WithCopy(Host("Maps/a/b/c"));
         const std::string left = WithCopy(Game("System"));
-        WriteHostFile(Record(), clean + "\n" + left + "\n");
-        {
-            // The first removal goes through, the second fails.
-            FailingWrites refused(WriteStep::Remove, error, 1);
-            EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::Done);
-        }
+        const std::string named = clean + "\n" + left + "\n";
+        WriteHostFile(Record(), named);
+        // The first removal goes through, the second fails.
+        int removals = 0;
+        platform::SetWriteFaultForTest([&](WriteStep step, int64_t) {
+            if (step == WriteStep::Remove) return removals++ == 0 ? 0 : c.error;
+            return step == WriteStep::Write && c.rewriteFails ? c.error : 0;
+        });
+        EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::Done);
+        platform::SetWriteFaultForTest(nullptr);
         EXPECT_FALSE(HasCopy(clean));
         EXPECT_TRUE(HasCopy(left));
-        EXPECT_EQ(ReadHostFile(Record()), left + "\n");
+        EXPECT_EQ(ReadHostFile(Record()), c.rewriteFails ? named : left + "\n");
         platform::ReleaseTempFolderRecord();
         EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::Done);
         EXPECT_FALSE(HasCopy(left));

@@ -234,19 +234,31 @@ TEST_F(EditorTest, WithoutLocksASecondEditorStillEndsWithAMessage) {
 
 // Play or Update that cannot start its program gives the editor back, but another editor may
 // have started in the moment the editor let go of its lock: then this one says so and ends
-// without saving, with locks and without.
+// without saving, with locks, without them, and where locks held at its start are refused when
+// it takes its own back (the other then says it runs in its running file).
 TEST_F(EditorTest, AnEditorThatCannotTakeItsLockBackEndsWithoutSaving) {
     platform::RecordLaunchesForTest(nullptr);
-    for (const bool locksRefused : {false, true}) {
-        SCOPED_TRACE(locksRefused ? "locks refused" : "with locks");
+    struct Case {
+        const char* what;
+        bool refusedAtStart;   // for this editor's start
+        bool refusedAtReturn;  // for the other editor, and as this one takes its lock back
+    };
+    const Case cases[] = {
+        {"with locks", false, false},
+        {"locks refused", true, true},
+        {"locks refused once the editor let go", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         DestroyMainWindow();
         ResetState();
         Install(test::kSmallUserIni, test::kSmallUt2004Ini, "Music=OFF\r\nProfileName=\r\n");
         responder.reset();
         responder = std::make_unique<platform::ScriptedResponder>();
-        if (locksRefused) OtherEditor::RefuseLocks();
+        if (c.refusedAtStart) OtherEditor::RefuseLocks();
         ASSERT_TRUE(Start());
-        OtherEditor other(prefix->ProgramFolder(), locksRefused);
+        platform::SetWriteFaultForTest(nullptr);
+        OtherEditor other(prefix->ProgramFolder(), c.refusedAtReturn);
         // As the editor takes its lock back (or, without locks, makes its running file again),
         // the other has just started.
         bool asked = false;
@@ -258,7 +270,7 @@ TEST_F(EditorTest, AnEditorThatCannotTakeItsLockBackEndsWithoutSaving) {
                 asked = true;
                 taken = other.Take();
             }
-            return step == WriteStep::Lock && locksRefused ? ENOLCK : 0;
+            return step == WriteStep::Lock && c.refusedAtReturn ? ENOLCK : 0;
         });
         MainWindow().Controls().SetText({"tbx_Name"}, "Edited");
         responder->AnswerMessage(platform::MsgAnswer::No);
@@ -275,6 +287,10 @@ TEST_F(EditorTest, AnEditorThatCannotTakeItsLockBackEndsWithoutSaving) {
             << text;
         EXPECT_TRUE(MainWindow().Unloaded());
         EXPECT_EQ(SystemFile("User.ini"), test::kSmallUserIni);
+        // The other's running file is its own: this editor left it as it is.
+        EXPECT_EQ(QFile::exists(QString::fromStdString(prefix->ProgramFolder() +
+                                                       "/Kestrane_INI Running.txt")),
+                  c.refusedAtReturn);
     }
 }
 
