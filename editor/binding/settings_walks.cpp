@@ -28,10 +28,15 @@ std::optional<FileError> Load_INI_Form(BindingContext& ctx) {
     if (!userText) return error;
     auto utText = ReadTextFile(ctx.state.iniFolder + "UT2004.ini", &error);
     if (!utText) return error;
+    LoadINIFormFromTexts(ctx, *userText, *utText);
+    return std::nullopt;
+}
 
+void LoadINIFormFromTexts(BindingContext& ctx, const std::string& userText,
+                          const std::string& utText) {
     ForgetShown(ctx);
-    ctx.state.user.Load(*userText);
-    ctx.state.ut2004.Load(*utText);
+    ctx.state.user.Load(userText);
+    ctx.state.ut2004.Load(utText);
 
     {
         FillingTabs filling(ctx.state);
@@ -40,13 +45,12 @@ std::optional<FileError> Load_INI_Form(BindingContext& ctx) {
                                ControlRef{"RTB_TextToSpeechAlias"}, ControlRef{"RTB_Aliases"}}) {
             c.SetText(box, {});
         }
-        c.SetText({"RTB_User", 0}, *userText);
+        c.SetText({"RTB_User", 0}, userText);
         c.SetText({"RTB_User", 1}, ctx.state.ut2004.Text());
         for (AreaGetter area : kLoadOrder) RunLoad(ctx, area());
     }
     if (ctx.binds) DelKey(*ctx.binds);
     RecordShown(ctx);
-    return std::nullopt;
 }
 
 void SaveSettings(BindingContext& ctx) {

@@ -16,6 +16,10 @@ namespace kestrane {
 // and the controls as they were and is reported. What the controls then show is recorded as
 // what the files hold.
 std::optional<FileError> Load_INI_Form(BindingContext& ctx);
+// The same from texts in hand, for a file completed in memory before its one write: what the
+// controls show is recorded as what the files will hold.
+void LoadINIFormFromTexts(BindingContext& ctx, const std::string& userText,
+                          const std::string& utText);
 void SaveSettings(BindingContext& ctx);
 
 // Edits no save can store (a resolution that is no width and height), each named with what

@@ -32,11 +32,27 @@ WriteFault& Fault() {
     return fault;
 }
 
+WriteWatch& Watch() {
+    static WriteWatch watch;
+    return watch;
+}
+
+// The seam's calls come one at a time, from whichever thread writes.
+std::mutex& SeamSerial() {
+    static std::mutex serial;
+    return serial;
+}
+
 int InjectedError(WriteStep step, int64_t written) {
     if (!Fault()) return 0;
-    static std::mutex serial;
-    const std::lock_guard<std::mutex> lock(serial);
+    const std::lock_guard<std::mutex> lock(SeamSerial());
     return Fault()(step, written);
+}
+
+void WatchWrite(const std::string& target) {
+    if (!Watch()) return;
+    const std::lock_guard<std::mutex> lock(SeamSerial());
+    Watch()(target);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -125,6 +141,10 @@ int InjectedWriteFault(WriteStep step) {
     return InjectedError(step, 0);
 }
 
+void SetWriteWatchForTest(WriteWatch watch) {
+    Watch() = std::move(watch);
+}
+
 FileWriter::~FileWriter() {
     Cancel();
     DropOld();
@@ -186,6 +206,7 @@ bool FileWriter::Open(const std::string& hostTarget) {
         error_ = "its folder does not exist";
         return false;
     }
+    WatchWrite(target);
     if (const int e = InjectedError(WriteStep::Create, 0)) return Fail(e);
     std::string temp = folder + "/" + NameOf(target).substr(0, kTempNameStem) +
                        std::string(kTempMark) + std::string(kTempRandomChars, 'X');

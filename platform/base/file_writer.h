@@ -110,6 +110,10 @@ using WriteFault = std::function<int(WriteStep step, int64_t written)>;
 void SetWriteFaultForTest(WriteFault fault);
 // The errno the seam gives the step (0: none), for the other file services that use it.
 int InjectedWriteFault(WriteStep step);
+// Test seam: told the host path of each file a writer sets out to write, once per Open that
+// gets as far as its first step (Create), before that step is asked about.
+using WriteWatch = std::function<void(const std::string& hostTarget)>;
+void SetWriteWatchForTest(WriteWatch watch);
 
 // The names FileWriter makes beside a target: "<name>.kestrane-tmp-XXXXXX" for the new bytes
 // (and, after a swap, the old ones) and "<name>.kestrane-old-XXXXXX" for an old file kept

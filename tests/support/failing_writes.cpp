@@ -1,6 +1,7 @@
 #include "tests/support/failing_writes.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace kestrane::test {
 
@@ -35,6 +36,29 @@ FailingWrites::FailingWrites(platform::WriteStep step, int error, int passing,
 
 FailingWrites::~FailingWrites() {
     platform::SetWriteFaultForTest(nullptr);
+}
+
+DiskFullAt::DiskFullAt(int file) {
+    platform::SetWriteWatchForTest(
+        [state = state_](const std::string& target) { state->attempts.push_back(target); });
+    platform::SetWriteFaultForTest([file, state = state_](platform::WriteStep step, int64_t) {
+        const bool toDisk =
+            step == platform::WriteStep::Write || step == platform::WriteStep::Flush;
+        if (!toDisk || state->failed || static_cast<int>(state->attempts.size()) != file + 1) {
+            return 0;
+        }
+        state->failed = true;
+        return ENOSPC;
+    });
+}
+
+DiskFullAt::~DiskFullAt() {
+    platform::SetWriteFaultForTest(nullptr);
+    platform::SetWriteWatchForTest(nullptr);
+}
+
+int DiskFullAt::AttemptsOn(const std::string& hostPath) const {
+    return static_cast<int>(std::count(state_->attempts.begin(), state_->attempts.end(), hostPath));
 }
 
 std::vector<std::string> FolderEntries(const std::string& hostFolder) {

@@ -37,6 +37,29 @@ class FailingWrites {
     std::shared_ptr<int> failed_ = std::make_shared<int>(0);
 };
 
+// A disk that fills up at the `file`-th file (from 0) the programs set out to write while the
+// object lives: that file's first write to the disk (a block part-way, or the final flush of a
+// small file) fails with ENOSPC; the files before and after it go through. A negative `file`
+// never fills up. Every file set out to be written is kept, in order, as a host path.
+class DiskFullAt {
+  public:
+    explicit DiskFullAt(int file);
+    ~DiskFullAt();
+    DiskFullAt(const DiskFullAt&) = delete;
+    DiskFullAt& operator=(const DiskFullAt&) = delete;
+    const std::vector<std::string>& Attempts() const { return state_->attempts; }
+    // How many times the host path was set out to be written.
+    int AttemptsOn(const std::string& hostPath) const;
+    bool Failed() const { return state_->failed; }
+
+  private:
+    struct State {
+        std::vector<std::string> attempts;
+        bool failed = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 // The two ways a disk cuts a write short: the final flush of a small file, and a write of a
 // large one part-way (a file above one write block goes out in writes and then the flush).
 struct DiskFailure {

@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "editor/store/program_state.h"
 #include "editor/store/stray_copies.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/main/splash_window.h"
 #include "editor/windows/main/startup.h"
+#include "editor/windows/tools/new_profile_dialog.h"
 #include "platform/base/file_writer.h"
 #include "platform/base/paths.h"
 #include "tests/support/failing_writes.h"
@@ -65,6 +68,123 @@ TEST_F(FailingDiskTest, AStartWithANewProfileCutsNothingAndSaysWhy) {
         EXPECT_EQ(SystemFile("UT2004.ini"), ut);
         EXPECT_EQ(Entries("UT2004/System"), (Names{"UT2004.ini", "User.ini"}));
         EXPECT_EQ(Entries("Kestrane/Profiles/BarTest"), Names{});
+    }
+}
+
+// A first start on a disk that fills up at one file's write, for each file the start writes in
+// turn, with a profile named in Kestrane.ini and without one (the player then names it in the
+// dialog the start opens). A start sets out to write each file once at most, and every file
+// then holds its old bytes or its new ones whole, as the messages say.
+TEST_F(FailingDiskTest, AFirstStartOnADiskFullAtEachWriteTriesEachFileOnceAndSaysWhatItHolds) {
+    // Large enough to go out in blocks, so the disk fills part-way through it; its run of blank
+    // lines becomes one on a save, so the start gives it new bytes.
+    const std::string filler = "[Filler]\r\nLine=" + std::string(200 * 1024, 'x') + "\r\n";
+    const std::string oldUser = "[DefaultPlayer]\r\nName=Player\r\n\r\n\r\n" + filler;
+    const std::string newUser = "[DefaultPlayer]\r\nName=Player\r\n\r\n" + filler;
+    // Four of the five game sections: a start with a profile appends the Mutant one.
+    const std::string oldUt =
+        "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n\r\n"
+        "[Onslaught.ONSOnslaughtGame]\r\nGoalScore=3\r\n\r\n"
+        "[UT2k4Assault.ASGameInfo]\r\nRoundLimit=1\r\n\r\n"
+        "[BonusPack.xLastManStandingGame]\r\nMaxLives=3\r\n\r\n"
+        "[SkaarjPack.Invasion]\r\nInitialWave=0\r\n";
+    const std::string withMutant =
+        oldUt +
+        "\r\n[BonusPack.xMutantGame]\r\nbEnableBottomFeeder=True\r\nNetWait=5\r\n"
+        "bForceRespawn=False\r\nbAdjustSkill=False\r\nbAllowTaunts=True\r\nbAllowTrans=False\r\n"
+        "SpawnProtectionTime=2\r\nLateEntryLives=1\r\n"
+        "LoginMenuClass=GUI2K4.UT2K4PlayerLoginMenu\r\nbAllowPrivateChat=True\r\n"
+        "bWeaponStay=True\r\nbAllowWeaponThrowing=True\r\nResetTimeDelay=0\r\nGoalScore=20\r\n"
+        "MaxLives=0\r\nTimeLimit=20\r\n\r\n";
+    const std::string storedKestrane = "Music=OFF\r\nProfileName=Me\r\n";
+    const std::string unnamedKestrane = "Music=OFF\r\nProfileName=\r\nCacheDelete=False\r\n";
+    const std::string namedKestrane = "Music=OFF\r\nProfileName=Me\r\nCacheDelete=False\r\n";
+
+    enum File { SysUser, SysUt, ProfileUser, ProfileUt, KestraneIni, kFiles };
+    const char* const relative[kFiles] = {
+        "UT2004/System/User.ini", "UT2004/System/UT2004.ini", "Kestrane/Profiles/Me/User.ini",
+        "Kestrane/Profiles/Me/UT2004.ini", "Kestrane/Kestrane.ini"};
+    const char* const windows[kFiles] = {
+        "C:\\UT2004\\System\\User.ini", "C:\\UT2004\\System\\UT2004.ini",
+        "C:\\Kestrane\\Profiles\\Me\\User.ini", "C:\\Kestrane\\Profiles\\Me\\UT2004.ini",
+        "C:\\Kestrane\\Kestrane.ini"};
+    enum Held { Old, New, None };
+    struct Case {
+        bool named;  // Kestrane.ini names the profile
+        int fullAt;  // the file set out to be written that meets the full disk; -1: none
+        int failed;  // which file that is; kFiles: none
+        Held held[kFiles];
+    };
+    // Without a profile the start writes nothing; the dialog's OK writes the game's User.ini
+    // (UT2004.ini needs no new bytes), the profile's copies and then Kestrane.ini. A profile's
+    // copies that could not all be written go with their new folder.
+    const Case cases[] = {
+        {true, 0, SysUser, {Old, Old, New, New, Old}},
+        {true, 1, SysUt, {New, Old, New, New, Old}},
+        {true, 2, ProfileUser, {New, New, None, None, Old}},
+        {true, 3, ProfileUt, {New, New, New, None, Old}},
+        {true, -1, kFiles, {New, New, New, New, Old}},
+        {false, 0, SysUser, {Old, Old, None, None, Old}},
+        {false, 1, ProfileUser, {New, Old, None, None, Old}},
+        {false, 2, ProfileUt, {New, Old, None, None, Old}},
+        {false, 3, KestraneIni, {New, Old, New, New, Old}},
+        {false, -1, kFiles, {New, Old, New, New, New}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.named ? "profile named" : "no profile named") +
+                     ", full at write " + std::to_string(c.fullAt));
+        TearDown();
+        SetUp();
+        const std::string oldKestrane = c.named ? storedKestrane : unnamedKestrane;
+        const std::string olds[kFiles] = {oldUser, oldUt, "", "", oldKestrane};
+        const std::string news[kFiles] = {newUser, c.named ? withMutant : oldUt, newUser,
+                                          c.named ? withMutant : oldUt, namedKestrane};
+        Install(oldUser, oldUt, oldKestrane);
+        test::DiskFullAt disk(c.fullAt);
+        ASSERT_TRUE(Start());
+        Names expected;
+        if (!c.named) {
+            Splash().tmrShow_Timer();
+            expected.push_back("You Must Associate a New Profile Name for the Current User");
+            ASSERT_NE(NewProfileDialog(), nullptr);
+            NewProfileDialog()->tbxNewProfile()->setText("Me");
+            NewProfileDialog()->OKButton()->click();
+        }
+        if (c.failed != kFiles) {
+            expected.push_back(std::string("Could not save ") + windows[c.failed] +
+                               ": No space left on device");
+        }
+        EXPECT_EQ(Messages(), expected);
+        EXPECT_EQ(disk.Failed(), c.fullAt >= 0);
+        if (c.fullAt >= 0) {
+            ASSERT_GT(disk.Attempts().size(), static_cast<size_t>(c.fullAt));
+            EXPECT_EQ(disk.Attempts()[c.fullAt], prefix->DriveC() + "/" + relative[c.failed]);
+        }
+        // What each file holds, and how often the start set out to write it.
+        for (int f = 0; f < kFiles; ++f) {
+            SCOPED_TRACE(relative[f]);
+            const std::string host = prefix->DriveC() + "/" + relative[f];
+            const int attempts = disk.AttemptsOn(host);
+            EXPECT_LE(attempts, 1);
+            Held held = None;
+            if (QFileInfo::exists(QString::fromStdString(host))) {
+                const std::string bytes = prefix->Read(relative[f]);
+                ASSERT_TRUE(bytes == olds[f] || bytes == news[f])
+                    << "neither its old nor its new bytes: " << bytes.size() << " bytes, "
+                    << bytes.substr(0, 200);
+                held = bytes == olds[f] ? Old : New;
+            }
+            EXPECT_EQ(held, c.held[f]);
+            if (held == New) {
+                EXPECT_EQ(attempts, 1);
+            }
+        }
+        // No copy is left beside any file.
+        EXPECT_EQ(Entries("UT2004/System"), (Names{"UT2004.ini", "User.ini"}));
+        Names profile;
+        if (c.held[ProfileUt] != None) profile.push_back("UT2004.ini");
+        if (c.held[ProfileUser] != None) profile.push_back("User.ini");
+        EXPECT_EQ(Entries("Kestrane/Profiles/Me"), profile);
     }
 }
 

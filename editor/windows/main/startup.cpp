@@ -131,14 +131,14 @@ bool MainFormLoad(INI& window) {
     }
     s.profileActive = true;
     if (auto e = Load_INI_Form(ctx)) return ShowLoadError(window, *e);
+    // The missing game sections are added in memory and reach the System folder's UT2004.ini
+    // with the save below, the file's one write of this start: a failed write leaves it as it
+    // was, as its message says, and no earlier write has already changed it.
     FindGameTypeSections();
-    bool written = true;
-    if (!WriteUT2004INIWithGameDefaults(&error, &written)) {
-        platform::ShowMessage(error.Message("save"), platform::MsgButtons::Ok, {}, &window);
-    }
-    // A file that already held every section reads back as it is loaded now.
-    if (written) {
-        if (auto e = Load_INI_Form(ctx)) return ShowLoadError(window, *e);
+    const std::string completed = UT2004IniTextWithGameDefaults(s.ut2004, GameSections());
+    if (completed != s.ut2004.Text()) {
+        const std::string user = s.user.Text();
+        LoadINIFormFromTexts(ctx, user, completed);
     }
     // The game's current settings into the game folder and the profile's copies, one text.
     const auto texts = ComposeSettings(window);
