@@ -62,15 +62,7 @@ std::optional<std::string> SteppedText(std::string_view text, double delta, bool
     const std::string dotted = WithDecimalPoint(Unblanked(text));
     const std::string start =
         IsPlainNumber(dotted) && LeadingNumber(dotted) == reading ? dotted : NumberText(reading);
-    const StepLanding landing = !whole      ? StepLanding::Exact
-                                : delta > 0 ? StepLanding::DownToWhole
-                                            : StepLanding::UpToWhole;
-    auto stepped = ExactSum(start, NumberText(delta), landing);
-    if (!stepped || !whole) return stepped;
-    const double stepValue = LeadingNumber(*stepped);
-    if (stepValue > kGameIntegerHighest) return IntegerText(kGameIntegerHighest);
-    if (stepValue < kGameIntegerLowest) return IntegerText(kGameIntegerLowest);
-    return stepped;
+    return SteppedSum(start, delta, whole);
 }
 
 }  // namespace kestrane

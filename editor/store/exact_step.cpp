@@ -109,11 +109,6 @@ std::string SubtractMagnitudes(const std::string& a, const std::string& b) {
     return diff;
 }
 
-std::string WithoutLeadingZeros(std::string digits) {
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    return digits;
-}
-
 Decimal Sum(const Decimal& a, const Decimal& b) {
     if (a.digits.empty()) return b;
     if (b.digits.empty()) return a;
@@ -129,8 +124,7 @@ Decimal Sum(const Decimal& a, const Decimal& b) {
         const int order = CompareMagnitude(x, y);
         if (order == 0) return Decimal{};
         sum.negative = order > 0 ? a.negative : b.negative;
-        sum.digits =
-            WithoutLeadingZeros(order > 0 ? SubtractMagnitudes(x, y) : SubtractMagnitudes(y, x));
+        sum.digits = order > 0 ? SubtractMagnitudes(x, y) : SubtractMagnitudes(y, x);
     }
     Normalize(sum);
     return sum;
@@ -164,19 +158,25 @@ std::string PlainText(const Decimal& d) {
 
 }  // namespace
 
-std::optional<std::string> ExactSum(std::string_view number, std::string_view addend,
-                                    StepLanding landing) {
+std::optional<std::string> SteppedSum(std::string_view number, double step, bool whole) {
+    const std::string addend = NumberText(step);
     const auto a = Parse(number);
     const auto b = Parse(addend);
     if (!a || !b) return std::nullopt;
     Decimal sum = Sum(*a, *b);
-    if (landing != StepLanding::Exact) sum = ToWhole(sum, landing == StepLanding::UpToWhole);
+    if (whole) {
+        // Cutting the fraction towards the start: down after an up step, up after a down one.
+        sum = ToWhole(sum, step < 0);
+        const double value = LeadingNumber(PlainText(sum));
+        if (value > kGameIntegerHighest) return IntegerText(kGameIntegerHighest);
+        if (value < kGameIntegerLowest) return IntegerText(kGameIntegerLowest);
+    }
     std::string text = PlainText(sum);
     if (text.size() <= kLongestSteppedText) return text;
     // A number far below the step (an underflowed "1E-400") steps as the double sum does, as
     // long as that is plain digits too: nothing the game reads is lost in the cut.
-    text = NumberText(LeadingNumber(number) + LeadingNumber(addend));
-    if (landing == StepLanding::Exact && text.find('E') == std::string::npos) return text;
+    text = NumberText(LeadingNumber(number) + step);
+    if (!whole && text.find('E') == std::string::npos) return text;
     return std::nullopt;
 }
 

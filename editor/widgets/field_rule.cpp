@@ -89,11 +89,8 @@ std::optional<double> BoundBeyond(double reading, const FieldRule& rule, const S
 // sum is too long to write out.
 std::optional<std::string> ExactStepped(std::string_view text, const StepRule& step, bool up) {
     const std::string_view number = Unblanked(text);
-    const std::string start = number.empty() ? "0" : WithDecimalPoint(number);
-    const StepLanding landing = !step.integer ? StepLanding::Exact
-                                : up          ? StepLanding::DownToWhole
-                                              : StepLanding::UpToWhole;
-    return ExactSum(start, NumberText(up ? step.step : -step.step), landing);
+    return SteppedSum(number.empty() ? "0" : WithDecimalPoint(number), up ? step.step : -step.step,
+                      step.integer);
 }
 
 // The text one press sets before any limit acts.
@@ -105,13 +102,7 @@ std::string SteppedText(std::string_view text, const FieldRule& rule, const Step
         return bound ? BoundText(*bound) : std::string(text);
     }
     const auto stepped = ExactStepped(text, step, up);
-    if (!stepped) return std::string(text);  // refused before the press
-    if (!step.integer) return *stepped;
-    // Never past what the game's integer holds.
-    const double whole = FieldNumber(*stepped);
-    if (whole > kGameIntegerHighest) return IntegerText(kGameIntegerHighest);
-    if (whole < kGameIntegerLowest) return IntegerText(kGameIntegerLowest);
-    return *stepped;
+    return stepped ? *stepped : std::string(text);  // refused before the press
 }
 
 }  // namespace
