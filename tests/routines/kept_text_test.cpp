@@ -14,7 +14,8 @@ TEST(KeptText, TheFirstCharacterWindows1252LacksIsNamedByItsCode) {
         std::optional<char32_t> beyond;
     };
     const Case cases[] = {
-        {"\xC5\x81ukasz", 0x0142},                     // Łukasz
+        {"\xC5\x81ukasz", 0x0141},                     // Łukasz
+        {"Micha\xC5\x82", 0x0142},                     // Michał
         {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", 0x0418},  // Иван
         {"Jeux vid\xC3\xA9o", std::nullopt},           // é is a Windows-1252 letter
         // The letters of 0x80..0x9F: euro, S caron, Y diaeresis, a right quote.
