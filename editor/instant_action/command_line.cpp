@@ -1,6 +1,9 @@
 #include "editor/instant_action/command_line.h"
 
 #include <string_view>
+#include <variant>
+
+#include "platform/base/wine_command_line.h"
 
 namespace kestrane {
 namespace {
@@ -64,6 +67,19 @@ std::optional<std::string> CommandLineProblem(const InstantChoices& c) {
     if (auto p = Problem("number of bots", c.bots)) return p;
     if (c.mutatorOn) return Problem("mutator class", c.mutatorClass);
     return std::nullopt;
+}
+
+std::optional<std::string> ArgumentsProblem(std::string_view arguments) {
+    const auto split = platform::SplitForWine(arguments);
+    const auto* unjoinable = std::get_if<platform::UnjoinableText>(&split);
+    if (!unjoinable) return std::nullopt;
+    std::string text =
+        "The Command Line Arguments cannot reach the game as they stand. " + unjoinable->why;
+    if (!unjoinable->part.empty()) text += "\r\n" + unjoinable->part;
+    return text +
+           "\r\n\r\nWine gives the game its command line in parts set apart by one blank each; "
+           "it puts double quotes only around a whole part that holds a blank or a tab, and "
+           "passes a double quote inside a part only as \\\". The game was not started.";
 }
 
 }  // namespace kestrane

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kestrane {
 
@@ -25,5 +26,10 @@ std::string CommandLineText(const InstantChoices& choices);
 // quote, blank or control character inside it would end it or split the arguments): the message
 // naming it; nothing when every value goes through.
 std::optional<std::string> CommandLineProblem(const InstantChoices& choices);
+
+// The argument box's text goes to the game as the command line after the program's path,
+// through Wine's join of an argument list: the message naming the part no list can give back
+// character for character; nothing when the text goes through as it stands.
+std::optional<std::string> ArgumentsProblem(std::string_view arguments);
 
 }  // namespace kestrane

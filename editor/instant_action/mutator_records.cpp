@@ -22,17 +22,13 @@ std::string UpToComma(std::string_view line, size_t start) {
     return std::string(line.substr(start, end == std::string_view::npos ? end : end - start));
 }
 
-std::string Name(std::string_view line) {
-    const size_t s = ValueStart(line, "FallbackName=");
+// A value in double quotes is the text between them; any other runs up to the next comma.
+std::string QuotedOrPlain(std::string_view line, std::string_view field) {
+    const size_t s = ValueStart(line, field);
     if (s == std::string_view::npos || s >= line.size()) return {};
     if (line[s] != '"') return UpToComma(line, s);
     const size_t close = line.find('"', s + 1);
     return std::string(line.substr(s + 1, close == std::string_view::npos ? close : close - s - 1));
-}
-
-std::string ClassName(std::string_view line) {
-    const size_t s = ValueStart(line, "ClassName=");
-    return s == std::string_view::npos || s >= line.size() ? std::string() : UpToComma(line, s);
 }
 
 // Through the first double quote that a ")" follows: a quoted description keeps its quotes.
@@ -77,7 +73,8 @@ std::vector<MutatorRecord> ParseMutatorLines(std::string_view text) {
             !EqualsNoCase(line.substr(0, kMutatorLine.size()), kMutatorLine)) {
             continue;
         }
-        MutatorRecord record{Name(line), ClassName(line), Description(line)};
+        MutatorRecord record{QuotedOrPlain(line, "FallbackName="),
+                             QuotedOrPlain(line, "ClassName="), Description(line)};
         if (record.className.empty()) continue;
         records.push_back(std::move(record));
     }

@@ -10,7 +10,7 @@ namespace kestrane {
 
 struct MutatorRecord {
     std::string name;         // FallbackName, between its quotes
-    std::string className;    // ClassName, up to the next comma
+    std::string className;    // ClassName, between its quotes or up to the next comma
     std::string description;  // FallbackDesc, with its quotes
 };
 

@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -53,7 +55,8 @@ QString ToDocumentText(std::string_view bytes) {
     return out;
 }
 
-std::string FromDocumentText(QString text) {
+// The document's characters back to the file's, still as Unicode.
+QString FromDocumentText(QString text) {
     for (QChar& c : text) {
         if (c == kLoneLf)
             c = '\n';
@@ -61,7 +64,7 @@ std::string FromDocumentText(QString text) {
             c = '\r';
     }
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return platform::ToAnsi(text);
+    return text;
 }
 
 // Text position to document position: the block whose text starts at or before it, found by
@@ -170,7 +173,20 @@ RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {
 
 std::string RichTextBox::Text() const {
     if (!edited_) return loaded_;
+    return platform::ToAnsi(FromDocumentText(document()->toRawText()));
+}
+
+QString RichTextBox::TypedText() const {
+    if (!edited_) return {};
     return FromDocumentText(document()->toRawText());
+}
+
+void RichTextBox::SetInsertCheck(InsertCheck check) {
+    insertCheck_ = std::move(check);
+}
+
+bool RichTextBox::MayInsert(const QString& text) {
+    return text.isEmpty() || !insertCheck_ || isReadOnly() || insertCheck_(text);
 }
 
 bool RichTextBox::Edited() const {
@@ -421,7 +437,28 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
         ensureCursorVisible();
         return;
     }
+    if (!MayInsert(event->text())) {
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!MayInsert(event->commitString())) {
+        // What is being composed goes on showing; the committed text stays out.
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&composing);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+// Pasting, dropping and the middle button's selection all come in here.
+void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText() && !MayInsert(source->text())) return;
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void RichTextBox::AppendText(const std::string& bytes) {

@@ -14,6 +14,7 @@
 #include <QTextCharFormat>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,13 @@ class RichTextBox : public QPlainTextEdit {
     void AppendText(const std::string& bytes);
     // True when typing has changed the text since it was last set.
     bool Edited() const;
+    // The text as typed, every character as it stands (no "?" for one the files lack); empty
+    // while nothing was typed, when the text is the bytes set.
+    QString TypedText() const;
+    // Asked with text about to be typed, composed, pasted or dropped; false keeps it out.
+    // Nothing is asked while the box is read-only.
+    using InsertCheck = std::function<bool(const QString& text)>;
+    void SetInsertCheck(InsertCheck check);
     // The bytes last set (with any appended before typing began): what the box was filled from.
     const std::string& LoadedText() const { return loaded_; }
 
@@ -76,6 +84,8 @@ class RichTextBox : public QPlainTextEdit {
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
   private:
     struct FormatJob {
@@ -85,6 +95,7 @@ class RichTextBox : public QPlainTextEdit {
         std::optional<int> caretAfter;  // document position once all ranges are done
     };
 
+    bool MayInsert(const QString& text);
     // Starts laying in the text when it has not started; small texts go in whole.
     void Start() const;
     // Empties the document and forgets every mark, waiting work and typed text.
@@ -118,6 +129,7 @@ class RichTextBox : public QPlainTextEdit {
     double commitShare_ = 0.5;   // time to end a format slice's edit, per time setting formats
     std::optional<DocumentRange> selection_;  // waiting selection in document positions
     QTimer* timer_ = nullptr;
+    InsertCheck insertCheck_;
 };
 
 }  // namespace kestrane

@@ -8,6 +8,7 @@
 
 #include "platform/base/ansi.h"
 #include "platform/base/paths.h"
+#include "platform/base/wine_command_line.h"
 
 namespace platform {
 namespace {
@@ -24,44 +25,28 @@ QString NativeBeside(const QString& hostExe) {
 
 }  // namespace
 
-std::vector<std::string> SplitArguments(const std::string& arguments) {
-    std::vector<std::string> parts;
-    std::string current;
-    bool quoted = false;
-    bool any = false;
-    for (char c : arguments) {
-        if (c == '"') {
-            quoted = !quoted;
-            any = true;
-        } else if ((c == ' ' || c == '\t') && !quoted) {
-            if (any) parts.push_back(current);
-            current.clear();
-            any = false;
-        } else {
-            current += c;
-            any = true;
-        }
-    }
-    if (any) parts.push_back(current);
-    return parts;
-}
-
 bool StartProgram(const std::string& windowsPath, const std::string& arguments,
                   std::string* error) {
-    if (g_launchSink) {
-        g_launchSink->push_back({windowsPath, arguments});
-        return true;
-    }
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
+    // Wine joins the list back into the program's command line: the arguments' own text.
+    const auto split = SplitForWine(arguments);
+    if (const auto* unjoinable = std::get_if<UnjoinableText>(&split)) {
+        return fail("Wine cannot pass the arguments as they stand. " + unjoinable->why +
+                    (unjoinable->part.empty() ? "" : " " + unjoinable->part));
+    }
+    if (g_launchSink) {
+        g_launchSink->push_back({windowsPath, arguments});
+        return true;
+    }
     const std::string host = ToHostPath(windowsPath);
     const QString hostExe = QFile::decodeName(QByteArray::fromStdString(host));
     // The arguments are the game's 8-bit text: each reaches wine (and so the game) as the
     // characters the player saw, "DM-Caf\xE9" as "DM-Café".
     QStringList args;
-    for (const std::string& a : SplitArguments(arguments)) args << FromAnsi(a);
+    for (const std::string& a : std::get<0>(split)) args << FromAnsi(a);
 
     const QString native = host.empty() ? QString() : NativeBeside(hostExe);
     QString program;

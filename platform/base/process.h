@@ -12,7 +12,9 @@ struct Launch {
     std::string arguments;
 };
 
-// Starts a program detached and returns at once. A ".exe" that has a native executable of the
+// Starts a program detached and returns at once. `arguments` is the program's command line
+// after its path: it is split so that Wine's join gives it back (see wine_command_line.h); a
+// text no split gives back is not started. A ".exe" that has a native executable of the
 // same name beside it (our own programs) runs natively; any other ".exe" runs through wine in
 // the prefix, with its own folder as working folder. False with a reason naming the host file
 // when the program is missing, wine is not found, or the start fails.
@@ -21,9 +23,5 @@ bool StartProgram(const std::string& windowsPath, const std::string& arguments,
 
 // While set, starts are recorded here instead of run; nullptr runs them again.
 void RecordLaunchesForTest(std::vector<Launch>* sink);
-
-// Splits a Windows command-line argument string the way the game's runtime does: blanks
-// separate, double quotes group and are dropped.
-std::vector<std::string> SplitArguments(const std::string& arguments);
 
 }  // namespace platform

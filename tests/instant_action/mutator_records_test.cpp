@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/instant_action/command_line.h"
 #include "editor/instant_action/map_list.h"
 #include "tests/support/temp_prefix.h"
 #include "tests/support/test_paths.h"
@@ -49,6 +50,28 @@ TEST(MutatorRecords, AnEightBitFileWithCrLfIsRead) {
     EXPECT_EQ(list.records[1].description, "\"Milk, \"foamed\", hot.\"");
     EXPECT_EQ(list.records[2].name, "Plain");
     EXPECT_EQ(list.records[2].description, "none");
+}
+
+// A class name in double quotes is read without them, as the display name is, so the
+// mutator can go into the game's command line.
+TEST(MutatorRecords, AQuotedClassNameLosesItsQuotes) {
+    const auto records = ParseMutatorLines(
+        "Mutator=(ClassName=\"AuditMuts.MutQuoted\",FallbackName=\"Quoted\",FallbackDesc=\"q\")\n"
+        "Mutator=(FallbackName=Last,ClassName=\"AuditMuts.MutLast\")\n"
+        "Mutator=(ClassName=\"\",FallbackName=\"Empty\")\n");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].className, "AuditMuts.MutQuoted");
+    EXPECT_EQ(records[0].name, "Quoted");
+    EXPECT_EQ(records[1].className, "AuditMuts.MutLast");
+    const InstantChoices choices{.map = "DM-Rankin",
+                                 .gameClass = "XGame.xDeathMatch",
+                                 .bots = "5",
+                                 .mutatorOn = true,
+                                 .mutatorClass = records[0].className};
+    EXPECT_EQ(CommandLineProblem(choices), std::nullopt);
+    EXPECT_EQ(CommandLineText(choices),
+              "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0?Mutator="
+              "AuditMuts.MutQuoted");
 }
 
 TEST(MutatorRecords, ByteOrderMarksAndManyLines) {

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QThread>
 #include <iostream>
 
@@ -578,6 +581,94 @@ TEST_F(InstantActionTest, PlaySendsCharactersBeyondAsciiAsThePlayerSeesThem) {
     EXPECT_EQ(recorded[2], QString::fromUtf8("DM-Caf\u00e9.ut2?Game=XGame.xDeathMatch"
                                              "?Numbots=5\u00f1?Difficulty=0"
                                              "?Mutator=Caf\u00e9.Mut\u00c0"));
+}
+
+// The argument box goes to the game as its command line after the program path, through
+// Wine's join of the argument list: a text no list gives back is refused, naming the part, and
+// nothing is saved or started; one that goes through reaches wine as the list that makes it.
+TEST_F(InstantActionTest, TheArgumentBoxReachesTheGameAsTypedOrPlaySaysWhichPartCannot) {
+    const std::string rankin = "DM-Rankin.ut2?Game=XGame.xDeathMatch";
+    const std::string rule =
+        "\r\n\r\nWine gives the game its command line in parts set apart by one blank each; it "
+        "puts double quotes only around a whole part that holds a blank or a tab, and passes a "
+        "double quote inside a part only as \\\". The game was not started.";
+    const std::string head = "The Command Line Arguments cannot reach the game as they stand. ";
+    const std::pair<std::string, std::string> refused[] = {
+        {"\"DM-My Map.ut2\"?Game=XGame.xDeathMatch?Numbots=2",
+         head +
+             "This part goes on after its closing double quote:\r\n"
+             "\"DM-My Map.ut2\"?Game=XGame.xDeathMatch?Numbots=2" +
+             rule},
+        {rankin + "?Name=\"Big Bob\"?Numbots=2",
+         head + "This part holds a double quote inside a word:\r\n" + rankin + "?Name=\"Big" +
+             rule},
+        {rankin + " -log=\"C:\\My Logs\\game.log\"",
+         head + "This part holds a double quote inside a word:\r\n-log=\"C:\\My" + rule},
+        {rankin + "?Name=\\\"Q\\\"  -nosound \"\"",
+         head + "Two blanks stand together after this part:\r\n" + rankin + "?Name=\\\"Q\\\"" +
+             rule},
+    };
+    frmInstantAction* w = Open(test::kSmallUt2004Ini, {"DM-Rankin.ut2"});
+    ASSERT_NE(w, nullptr);
+    for (const auto& [text, message] : refused) {
+        w->rtb_CmdArgs()->SetText(text);
+        QTest::mouseClick(w->Play(), Qt::LeftButton);
+        ASSERT_FALSE(responder->Messages().empty());
+        EXPECT_EQ(responder->Messages().back().text, message);
+    }
+    EXPECT_EQ(responder->Messages().size(), std::size(refused));
+    EXPECT_TRUE(launches.empty());
+    EXPECT_EQ(SystemFile("UT2004.ini"), test::kSmallUt2004Ini);
+    EXPECT_TRUE(w->isVisible());
+
+    prefix->Write("UT2004/System/UT2004.exe", "MZ");
+    platform::RecordLaunchesForTest(nullptr);
+    StandInWine wine(true);
+    w->rtb_CmdArgs()->SetText(rankin + "?Name=\\\"Q\\\" \"-log=C:\\My Logs\\game.log\" -nosound");
+    QTest::mouseClick(w->Play(), Qt::LeftButton);
+    EXPECT_EQ(responder->Messages().size(), std::size(refused));
+    const QStringList recorded = wine.Recorded();
+    ASSERT_EQ(recorded.size(), 5) << recorded.join('|').toStdString();
+    EXPECT_EQ(recorded.mid(2), (QStringList{QString::fromStdString(rankin + "?Name=\"Q\""),
+                                            "-log=C:\\My Logs\\game.log", "-nosound"}));
+}
+
+// A letter the game's command line cannot carry never enters the box; one that came in a way
+// no guard sees stops Play before anything is saved or started.
+TEST_F(InstantActionTest, TheArgumentBoxRefusesALetterTheGameCannotRead) {
+    frmInstantAction* w = Open();
+    ASSERT_NE(w, nullptr);
+    RichTextBox* box = w->rtb_CmdArgs();
+    const QString before = box->toPlainText();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    for (const QChar c : QString::fromUtf8("?Name=\u0418\u0433")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+    QApplication::clipboard()->setText(QString::fromUtf8("?Name=\u0418\u0433\u0440\u044C"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    QApplication::processEvents();
+    const std::string keeps =
+        ": the game reads its command line as Windows-1252 text, which has no such character. ";
+    const std::string typed = "The Command Line Arguments box cannot hold the character ";
+    ASSERT_EQ(responder->Messages().size(), 3u);
+    EXPECT_EQ(responder->Messages()[0].text,
+              typed + "U+0418" + keeps + "Nothing was added for it.");
+    EXPECT_EQ(responder->Messages()[1].text,
+              typed + "U+0433" + keeps + "Nothing was added for it.");
+    EXPECT_EQ(responder->Messages()[2].text,
+              typed + "U+0418" + keeps + "None of the new text was added.");
+    EXPECT_EQ(box->toPlainText(), before + "?Name=");
+
+    box->textCursor().insertText(QString::fromUtf8("\u0418"));
+    QTest::mouseClick(w->Play(), Qt::LeftButton);
+    ASSERT_EQ(responder->Messages().size(), 4u);
+    EXPECT_EQ(responder->Messages()[3].text,
+              "The Command Line Arguments box holds the character U+0418" + keeps +
+                  "The game was not started.");
+    EXPECT_TRUE(launches.empty());
+    EXPECT_EQ(SystemFile("UT2004.ini"), test::kSmallUt2004Ini);
 }
 
 TEST_F(InstantActionTest, AGameThatCannotStartIsNamedAndTheEditorStays) {

@@ -2,6 +2,7 @@
 
 #include "editor/binding/settings_walks.h"
 #include "editor/store/program_state.h"
+#include "editor/widgets/kept_text_guard.h"
 #include "editor/widgets/numeric_field.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/raw_ini_tab.h"
@@ -13,7 +14,13 @@ std::optional<IniTexts> ComposeSettings(INI& window) {
     // A number still being typed is read as the player leaves it.
     FinishTypingInFocusedField();
     BindingContext ctx = window.Binding();
-    const std::vector<std::string> problems = UnstorableEdits(ctx);
+    std::vector<std::string> problems = UnstorableEdits(ctx);
+    // A character the files lack that came into a box all the same is never written as "?".
+    // The raw boxes are not written here: their own Save checks them.
+    window.Controls().ForEach([&](const std::string& name, int, QWidget* widget) {
+        if (name == "RTB_User") return;
+        if (auto unkept = HeldUnkeptText(widget, "")) problems.push_back(std::move(*unkept));
+    });
     if (!problems.empty()) {
         std::string text;
         for (const std::string& problem : problems) text += problem + "\r\n";

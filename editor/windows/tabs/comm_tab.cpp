@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "editor/widgets/kept_text_guard.h"
 #include "editor/widgets/numeric_field.h"
 #include "editor/widgets/rich_text_box.h"
 #include "editor/windows/main/main_window.h"
@@ -133,12 +134,14 @@ void CommTab::BuildAliasEditors() {
         const char* caption;
         RichTextBox** slot;
         void (CommTab::*click)();
+        TextHome home;
     };
     const Editor editors[] = {
         {"Aliases", "RTB_Aliases", "cb_Aliases", "Add A New Alias", &aliases_,
-         &CommTab::cb_Aliases_Click},
+         &CommTab::cb_Aliases_Click, TextHome::Aliases},
         {"Text To Speech Aliases", "RTB_TextToSpeechAlias", "cb_TxTAlias_Add",
-         "Add A New Text To Speech Alias", &speechAliases_, &CommTab::cb_TxTAlias_Add_Click},
+         "Add A New Text To Speech Alias", &speechAliases_, &CommTab::cb_TxTAlias_Add_Click,
+         TextHome::SpeechAliases},
     };
     for (const Editor& e : editors) {
         auto* frame = new QGroupBox(e.frame, page);
@@ -146,6 +149,7 @@ void CommTab::BuildAliasEditors() {
         auto* box = new RichTextBox(frame);
         box->setObjectName(e.box);
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        GuardKeptText(box, e.home);
         auto* button = new QPushButton(e.caption, frame);
         button->setObjectName(e.button);
         const auto click = e.click;

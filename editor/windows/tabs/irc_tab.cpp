@@ -9,6 +9,7 @@
 #include <array>
 
 #include "editor/widgets/editable_combo.h"
+#include "editor/widgets/kept_text_guard.h"
 #include "editor/widgets/numeric_field.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/colour_fields.h"
@@ -49,6 +50,7 @@ IrcTab::IrcTab(INI& window) : QObject(window.Tab("irc")) {
     auto* channel = new QComboBox(chat);
     channel->setObjectName("cbx_Channel");
     MakeEditable(channel);
+    GuardKeptText(channel, TextHome::IrcChannel);
     channel->setMinimumWidth(160);
     controls.Add("cbx_Channel", channel);
     grid->addWidget(new QLabel("Default Channel", chat), row, 0);

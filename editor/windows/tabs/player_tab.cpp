@@ -17,6 +17,7 @@
 
 #include "editor/store/character_names.h"
 #include "editor/widgets/editable_combo.h"
+#include "editor/widgets/kept_text_guard.h"
 #include "editor/widgets/name_colour_view.h"
 #include "editor/widgets/numeric_field.h"
 #include "editor/widgets/picture_box.h"
@@ -62,6 +63,7 @@ void PlayerTab::BuildPlayerInformation() {
 
     auto* name = Named(new QLineEdit(frame), "tbx_Name");
     controls.Add("tbx_Name", name);
+    GuardKeptText(name, TextHome::PlayerName);
     ShowNameColours(name);
     label("Player Name");
     grid->addWidget(name, row++, 1, 1, 2);
@@ -73,6 +75,7 @@ void PlayerTab::BuildPlayerInformation() {
     for (std::string_view n : kCharacterNames) character->addItem(Q(n));
     character->setCurrentIndex(-1);
     controls.Add("cb_Character", character);
+    GuardKeptText(character, TextHome::CharacterName);
     connect(character, &QComboBox::activated, this, &PlayerTab::cb_Character_Click);
     label("Character");
     grid->addWidget(character, row++, 1, 1, 2);
@@ -146,6 +149,8 @@ void PlayerTab::BuildStatsLogin() {
     statName_->setToolTip("\"Stat Name\" Must be At Least 6 Characters Long");
     statPass_->setToolTip("\"Stat Pass\" Must be At Least 6 Characters Long");
     for (QLineEdit* box : {statName_, statPass_}) box->installEventFilter(this);
+    GuardKeptText(statName_, TextHome::StatsUserName);
+    GuardKeptText(statPass_, TextHome::StatsPassword);
     window_.Controls().Add("tbx_Stat_Name", statName_);
     window_.Controls().Add("tbx_Stat_Pass", statPass_);
     grid->addWidget(new QLabel("Stat Name", frame), 0, 0);

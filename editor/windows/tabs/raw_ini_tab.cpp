@@ -11,6 +11,7 @@
 #include "editor/store/text_compare.h"
 #include "editor/widgets/editable_combo.h"
 #include "editor/widgets/highlight_all.h"
+#include "editor/widgets/kept_text_guard.h"
 #include "editor/widgets/rich_text_box.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/raw_ini_headers.h"
@@ -83,6 +84,10 @@ bool FileChangedBeneath(INI& window, int index) {
 // Writes the box's text to each of `paths` in turn, then reloads every tab from the INI folder.
 // A failed write is reported and ends the save; what was written before it stays written.
 void SaveRawTo(INI& window, int index, const std::vector<std::string>& paths) {
+    if (const auto unkept = HeldUnkeptText(&Box(window, index), "Nothing was written.")) {
+        platform::ShowMessage(*unkept, platform::MsgButtons::Ok, {}, &window);
+        return;
+    }
     if (EqualsNoCase(paths.front(), IniFilePath(index)) && FileChangedBeneath(window, index)) {
         return;
     }
@@ -170,6 +175,7 @@ void BuildRawIniTab(INI& window, QWidget* page, int index) {
     palette.setColor(QPalette::Base, QColor(192, 192, 255));
     palette.setColor(QPalette::Text, QColor(0, 0, 0));
     box->setPalette(palette);
+    GuardKeptText(box, index == 0 ? TextHome::RawUserIni : TextHome::RawUt2004Ini);
     layout->addWidget(box, 1);
 
     ControlRegistry& controls = window.Controls();

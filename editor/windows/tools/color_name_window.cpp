@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "editor/binding/settings_walks.h"
+#include "editor/store/kept_text.h"
 #include "editor/widgets/name_colour_view.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/main/save_rule.h"
@@ -205,7 +206,7 @@ void frmColorName::RefuseCharacters(const QList<uint>& codes) {
     std::string named;
     for (const uint code : codes) {
         if (!named.empty()) named += ", ";
-        named += QString("U+%1").arg(code, 4, 16, QChar('0')).toUpper().toStdString();
+        named += CharacterCode(code);
     }
     platform::ShowMessage("The name cannot hold the character" +
                               std::string(codes.size() > 1 ? "s " : " ") + named +

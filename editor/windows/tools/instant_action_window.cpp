@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "editor/binding/key_presence.h"
+#include "editor/instant_action/command_line.h"
 #include "editor/instant_action/game_types.h"
 #include "editor/instant_action/instant_state.h"
 #include "editor/instant_action/map_list.h"
@@ -22,6 +23,7 @@
 #include "editor/store/program_state.h"
 #include "editor/widgets/elided_label.h"
 #include "editor/widgets/field_rule.h"
+#include "editor/widgets/kept_text_guard.h"
 #include "editor/widgets/rich_text_box.h"
 #include "editor/widgets/screen_fit.h"
 #include "editor/windows/main/main_window.h"
@@ -193,6 +195,7 @@ void frmInstantAction::Build() {
     // A long map or mutator name wraps inside the box instead of widening the window.
     cmdArgs_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     cmdArgs_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    GuardKeptText(cmdArgs_, TextHome::CommandLine);
     content->addWidget(cmdArgs_);
     scroll->setWidget(page);
     whole->addWidget(scroll, 1);
@@ -488,12 +491,14 @@ void frmInstantAction::Play_Click() {
     }
     const InstantChoices choices = Choices();
     const std::string arguments = cmdArgs_->Text();
-    // Values the game cannot carry are refused; a text the player wrote into the box is theirs.
-    if (arguments == CommandLineText(choices)) {
-        if (const auto problem = CommandLineProblem(choices)) {
-            platform::ShowMessage(*problem, platform::MsgButtons::Ok, {}, this);
-            return;
-        }
+    // Values the game cannot carry are refused; a text the player wrote into the box is theirs,
+    // and reaches the game as it stands or not at all.
+    std::optional<std::string> problem = HeldUnkeptText(cmdArgs_, "The game was not started.");
+    if (!problem && arguments == CommandLineText(choices)) problem = CommandLineProblem(choices);
+    if (!problem) problem = ArgumentsProblem(arguments);
+    if (problem) {
+        platform::ShowMessage(*problem, platform::MsgButtons::Ok, {}, this);
+        return;
     }
     const OptionValues now = CurrentOptions();
     StoreInstantActionSettings(State().ut2004, now, loaded_);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editor/store/profile_names.h"
+#include "editor/widgets/kept_text_guard.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tools/profiles.h"
 #include "platform/base/ansi.h"
@@ -35,6 +36,7 @@ frmNewProfile::frmNewProfile(INI& owner)
     label->setBuddy(name_);
     name_->setObjectName("tbxNewProfile");
     name_->setMinimumWidth(260);
+    GuardKeptText(name_, TextHome::ProfileName);
     ok_->setObjectName("OKButton");
     ok_->setDefault(true);
     cancel_->setObjectName("CancelButton");
@@ -62,15 +64,12 @@ void frmNewProfile::Form_Load() {
 }
 
 void frmNewProfile::OKButton_Click() {
-    const QString typed = name_->text();
-    const std::string name = platform::ToAnsi(typed);
     // The name is stored as 8-bit text; one that would come back different is refused.
-    if (platform::FromAnsi(name) != typed) {
-        platform::ShowMessage(
-            ProfileNameMessage(name, "it holds a character the game's 8-bit text cannot hold"),
-            platform::MsgButtons::Ok, {}, this);
+    if (const auto unkept = HeldUnkeptText(name_, "No profile was made.")) {
+        platform::ShowMessage(*unkept, platform::MsgButtons::Ok, {}, this);
         return;
     }
+    const std::string name = platform::ToAnsi(name_->text());
     if (CreateProfile(owner_, name, this) == NewProfileNext::Close) Unload();
 }
 

@@ -1,0 +1,68 @@
+#include "editor/store/kept_text.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdio>
+
+#include "platform/base/ansi.h"
+
+namespace kestrane {
+namespace {
+
+constexpr std::array<TextHomeRow, 11> kTextHomes{{
+    {TextHome::PlayerName, "The Player Name box",
+     "User.ini keeps the player name as Windows-1252 text"},
+    {TextHome::CharacterName, "The Character box",
+     "User.ini keeps the character's name as Windows-1252 text"},
+    {TextHome::StatsUserName, "The Stat Name box",
+     "User.ini keeps the stats user name as Windows-1252 text"},
+    {TextHome::StatsPassword, "The Stat Password box",
+     "User.ini keeps the stats password as Windows-1252 text"},
+    {TextHome::Aliases, "The Aliases box", "User.ini keeps the alias lines as Windows-1252 text"},
+    {TextHome::SpeechAliases, "The Text To Speech Aliases box",
+     "User.ini keeps the text-to-speech alias lines as Windows-1252 text"},
+    {TextHome::IrcChannel, "The Default Channel box",
+     "User.ini keeps the IRC channel as Windows-1252 text"},
+    {TextHome::RawUserIni, "The User.INI box", "User.ini is Windows-1252 text"},
+    {TextHome::RawUt2004Ini, "The UT2004.INI box", "UT2004.ini is Windows-1252 text"},
+    {TextHome::CommandLine, "The Command Line Arguments box",
+     "the game reads its command line as Windows-1252 text"},
+    {TextHome::ProfileName, "The New Profile Name box",
+     "Kestrane.ini keeps the profile name as Windows-1252 text"},
+}};
+
+}  // namespace
+
+const TextHomeRow& TextHomeOf(TextHome home) {
+    for (const TextHomeRow& row : kTextHomes) {
+        if (row.home == home) return row;
+    }
+    return kTextHomes.front();
+}
+
+std::optional<char32_t> FirstBeyondAnsi(QStringView text) {
+    // Characters a byte of 0x80..0x9F stands for are the only ones past U+00FF that fit.
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) continue;
+        const QString one = QString::fromUcs4(&c, 1);
+        if (c > 0xFFFF || !platform::FitsAnsi(one)) return c;
+    }
+    return std::nullopt;
+}
+
+std::string CharacterCode(char32_t character) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+    return code;
+}
+
+std::string UnkeptCharacterMessage(TextHome home, char32_t character, UnkeptWhen when,
+                                   std::string_view outcome) {
+    const TextHomeRow& row = TextHomeOf(home);
+    return std::string(row.box) + (when == UnkeptWhen::Typed ? " cannot hold" : " holds") +
+           " the character " + CharacterCode(character) + ": " + std::string(row.keeps) +
+           ", which has no such character." + (outcome.empty() ? "" : " " + std::string(outcome));
+}
+
+}  // namespace kestrane

@@ -1,0 +1,110 @@
+#include "editor/widgets/kept_text_guard.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QValidator>
+#include <QVariant>
+
+#include "editor/widgets/rich_text_box.h"
+#include "platform/message_box.h"
+
+namespace kestrane {
+namespace {
+
+constexpr char kHomeProperty[] = "kestraneTextHome";
+
+void MarkHome(QWidget* box, TextHome home) {
+    box->setProperty(kHomeProperty, static_cast<int>(home));
+}
+
+// Said once the refused edit is over, so the message box never opens in the middle of it.
+void TellLater(QWidget* box, TextHome home, char32_t character, bool many) {
+    QTimer::singleShot(0, box, [box, home, character, many] {
+        platform::ShowMessage(
+            UnkeptCharacterMessage(home, character, UnkeptWhen::Typed,
+                                   many ? kNoneOfTheTextAdded : kNothingAddedForIt),
+            platform::MsgButtons::Ok, {}, box->window());
+    });
+}
+
+// What an edit put in: the middle of `after` that `before` lacks.
+QString Inserted(const QString& before, const QString& after) {
+    const qsizetype most = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < most && before[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < most - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    return after.mid(head, after.size() - head - tail);
+}
+
+bool ManyCharacters(const QString& text) {
+    return text.toUcs4().size() > 1;
+}
+
+// The line edit's own rule for an edit: one that would bring in such a character is undone by
+// the edit itself (undo history and all), so the box never holds it.
+class KeptTextValidator : public QValidator {
+  public:
+    KeptTextValidator(QLineEdit* box, TextHome home) : QValidator(box), box_(box), home_(home) {
+        kept_ = box->text();
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { kept_ = text; });
+    }
+
+    State validate(QString& input, int&) const override {
+        const auto beyond = FirstBeyondAnsi(input);
+        if (!beyond) return Acceptable;
+        const QString inserted = Inserted(kept_, input);
+        TellLater(box_, home_, FirstBeyondAnsi(inserted).value_or(*beyond),
+                  ManyCharacters(inserted));
+        return Invalid;
+    }
+
+  private:
+    QLineEdit* box_;
+    TextHome home_;
+    QString kept_;  // the text as the last edit left it
+};
+
+}  // namespace
+
+void GuardKeptText(QLineEdit* box, TextHome home) {
+    MarkHome(box, home);
+    box->setValidator(new KeptTextValidator(box, home));
+}
+
+void GuardKeptText(QComboBox* box, TextHome home) {
+    if (QLineEdit* edit = box->lineEdit()) GuardKeptText(edit, home);
+}
+
+void GuardKeptText(RichTextBox* box, TextHome home) {
+    MarkHome(box, home);
+    box->SetInsertCheck([box, home](const QString& text) {
+        const auto beyond = FirstBeyondAnsi(text);
+        if (beyond) TellLater(box, home, *beyond, ManyCharacters(text));
+        return !beyond;
+    });
+}
+
+std::optional<std::string> HeldUnkeptText(const QWidget* box, std::string_view outcome) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(box); combo && combo->lineEdit()) {
+        box = combo->lineEdit();
+    }
+    const QVariant home = box ? box->property(kHomeProperty) : QVariant();
+    if (!home.isValid()) return std::nullopt;
+    QString text;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(box)) {
+        text = edit->text();
+    } else if (const auto* rich = qobject_cast<const RichTextBox*>(box)) {
+        text = rich->TypedText();
+    }
+    const auto beyond = FirstBeyondAnsi(text);
+    if (!beyond) return std::nullopt;
+    return UnkeptCharacterMessage(static_cast<TextHome>(home.toInt()), *beyond, UnkeptWhen::Held,
+                                  outcome);
+}
+
+}  // namespace kestrane

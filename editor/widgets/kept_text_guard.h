@@ -1,0 +1,29 @@
+// Wires a box whose text reaches a file or the game's command line to the Windows-1252 rule:
+// typed, composed, pasted or dropped text holding a character Windows-1252 lacks is kept out
+// whole, and a message names the character, the box and the file. The box keeps what it held.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editor/store/kept_text.h"
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace kestrane {
+
+class RichTextBox;
+
+void GuardKeptText(QLineEdit* box, TextHome home);
+void GuardKeptText(QComboBox* box, TextHome home);  // its edit field
+void GuardKeptText(RichTextBox* box, TextHome home);
+
+// For a guarded box that holds such a character all the same (come in a way no guard sees), the
+// message naming it and ending with `outcome`; nothing when the text fits or the box is not
+// guarded. Checked before the box's text is written, so no "?" ever stands in for it.
+std::optional<std::string> HeldUnkeptText(const QWidget* box, std::string_view outcome);
+
+}  // namespace kestrane
