@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/base/ansi.h"
+
 namespace kestrane {
 namespace {
 
@@ -47,6 +49,10 @@ std::string CommandLineText(const InstantChoices& c) {
     return text;
 }
 
+std::string ShownCommandLineText(const InstantChoices& c) {
+    return platform::ToAnsi(platform::FromProgramText(CommandLineText(c)));
+}
+
 std::optional<std::string> CommandLineProblem(const InstantChoices& c) {
     // ".ut2?Game=..." would start the game on a map named ".ut2".
     if (c.map.empty()) {
@@ -56,9 +62,10 @@ std::optional<std::string> CommandLineProblem(const InstantChoices& c) {
     }
     if (c.mapBeyondAnsi) {
         return "The map \"" + c.map +
-               "\" cannot go into the game's command line: its file name holds a character the "
-               "game's text (Windows-1252) cannot hold, shown here as \"?\". Rename the map file "
-               "to play it.";
+               "\" cannot go into the game's command line: its file name holds the character " +
+               platform::FirstCharacterBeyondAnsi(c.map) +
+               ", which the game's text (Windows-1252) cannot hold. Rename the map file to play "
+               "it.";
     }
     if (auto p = Problem("map", c.map)) return p;
     if (auto p = Problem("number of bots", c.bots)) return p;

@@ -359,7 +359,7 @@ void frmInstantAction::LoadMaplist(const std::string& gameType) {
     maps_->clear();
     QStringList items;
     items.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& name : names) items << Q(name);
+    for (const std::string& name : names) items << platform::FromProgramText(name);
     maps_->addItems(items);
     if (!names.empty()) maps_->setCurrentRow(0);
     listing_ = false;
@@ -382,7 +382,7 @@ void frmInstantAction::ReadMutators() {
 
 InstantChoices frmInstantAction::Choices() const {
     const InstantActionState& s = InstantAction();
-    const std::string map = A(lblMap_->text());
+    const std::string map = platform::ToProgramText(lblMap_->text());
     return InstantChoices{map,
                           s.InstantGameClass,
                           A(boxes_[kBotsBox]->text()),
@@ -396,7 +396,7 @@ void frmInstantAction::CmdLineArgs() {
     // The bots box is filled before the lists exist.
     if (!cmdArgs_) return;
     cmdArgs_->SetText({});
-    cmdArgs_->SetText(CommandLineText(Choices()));
+    cmdArgs_->SetText(ShownCommandLineText(Choices()));
 }
 
 void frmInstantAction::cbx_GameType_Click() {
@@ -489,7 +489,7 @@ void frmInstantAction::Play_Click() {
     const InstantChoices choices = Choices();
     const std::string arguments = cmdArgs_->Text();
     // Values the game cannot carry are refused; a text the player wrote into the box is theirs.
-    if (arguments == CommandLineText(choices)) {
+    if (arguments == ShownCommandLineText(choices)) {
         if (const auto problem = CommandLineProblem(choices)) {
             platform::ShowMessage(*problem, platform::MsgButtons::Ok, {}, this);
             return;
