@@ -1066,6 +1066,19 @@ TEST_F(PatcherWindowTest, ACyrillicProgramFolderTakesTheUpdateAndStartsTheEditor
     EXPECT_EQ(kestrane::test::ReadHostFile(folder + "/Maps/Pack.ut2"), "map data");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(prefix_.DriveC() + "/?")));
 
+    // The next start removes what a killed run left there: its records name the folders with
+    // their letters.
+    const std::string made = folder + "/Maps/Новые";
+    QDir().mkpath(QString::fromStdString(made));
+    kestrane::test::WriteHostFile(folder + "/Patchwell Downloads.txt", "folder " + made + "\n");
+    kestrane::test::WriteHostFile(folder + "/Maps/Pack.ut2.kestrane-tmp-Ab12Cd", "a full copy");
+    {
+        frmAutoPatcher window(server_.Url("/update.txt"));
+        window.Form_Load();
+    }
+    EXPECT_EQ(kestrane::test::FolderEntries(folder + "/Maps"),
+              std::vector<std::string>{"Pack.ut2"});
+
     std::vector<platform::Launch> launches;
     platform::RecordLaunchesForTest(&launches);
     {
