@@ -29,6 +29,11 @@ std::string_view Breaks(char c) {
 }
 
 std::optional<std::string> Problem(std::string_view what, const std::string& value) {
+    if (const std::string beyond = platform::FirstCharacterBeyondAnsi(value); !beyond.empty()) {
+        return "The " + std::string(what) + " \"" + value +
+               "\" cannot go into the game's command line: it holds the character " + beyond +
+               ", which the game's text (Windows-1252) cannot hold.";
+    }
     for (char c : value) {
         const std::string_view reason = Breaks(c);
         if (!reason.empty()) {

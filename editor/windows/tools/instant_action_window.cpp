@@ -374,7 +374,7 @@ void frmInstantAction::ReadMutators() {
     listing_ = true;
     mutators_->clear();
     for (const MutatorRecord& m : s.mutators) {
-        mutators_->addItem(Q(m.name.empty() ? m.className : m.name));
+        mutators_->addItem(platform::FromProgramText(m.name.empty() ? m.className : m.name));
     }
     listing_ = false;
     if (!list.note.empty()) mutDesc_->setText(Q(list.note));
@@ -424,7 +424,7 @@ void frmInstantAction::ListBox_Mutators_Click() {
     if (k < 0 || static_cast<size_t>(k) >= s.mutators.size()) return;
     const MutatorRecord& m = s.mutators[static_cast<size_t>(k)];
     s.InstantMutatorOn = true;
-    mutDesc_->setText(Q(m.description));
+    mutDesc_->setText(platform::FromProgramText(m.description));
     lblMutator_->setText(mutators_->item(k)->text());
     s.InstantMutatorClass = m.className;
     CmdLineArgs();
