@@ -25,7 +25,7 @@ class RegistryValue {
 
     Kind GetKind() const { return kind_; }
     bool IsEmpty() const { return kind_ == Kind::Empty; }
-    // 8-bit text; a number gives its decimal digits, an empty value "".
+    // Program text (ansi.h); a number gives its decimal digits, an empty value "".
     std::string Text() const;
     int32_t Number() const { return number_; }
 
