@@ -21,7 +21,6 @@
 #include "platform/base/game_folder.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_folder_lock.h"
-#include "platform/base/registry.h"
 #include "platform/message_box.h"
 #include "platform/music_player.h"
 
