@@ -97,7 +97,7 @@ std::string BrowseForFolder(QWidget* owner, const std::string& title,
         return responder->TakeFolder({title, {}, {}, startFolder, 0});
     }
     // Qt's own dialog, since the platform's native one cannot take the status line.
-    QFileDialog dialog(owner, FromAnsi(title), HostFolder(startFolder));
+    QFileDialog dialog(owner, FromProgramText(title), HostFolder(startFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -105,7 +105,7 @@ std::string BrowseForFolder(QWidget* owner, const std::string& title,
     status->setTextFormat(Qt::PlainText);  // a folder name is no markup
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto showPath = [status](const QString& host) {
-        if (QFileInfo(host).isDir()) status->setText(FromAnsi(ResultPath(host)));
+        if (QFileInfo(host).isDir()) status->setText(FromProgramText(ResultPath(host)));
     };
     showPath(dialog.directory().absolutePath());
     QObject::connect(&dialog, &QFileDialog::currentChanged, status, showPath);

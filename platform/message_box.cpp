@@ -54,10 +54,10 @@ MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, const std::st
         return responder->TakeMessage({text, caption, buttons, icon, enter});
     }
     QMessageBox box(owner);
-    box.setWindowTitle(FromAnsi(caption));
+    box.setWindowTitle(FromProgramText(caption));
     // Messages name files, keys and values as they stand: never read as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(FromAnsi(text));
+    box.setText(FromProgramText(text));
     if (icon == MsgIcon::Critical) box.setIcon(QMessageBox::Critical);
     if (icon == MsgIcon::Question) box.setIcon(QMessageBox::Question);
     switch (buttons) {

@@ -1,4 +1,5 @@
-// The platform's message box: OK only, or a question. Texts are 8-bit program text.
+// The platform's message box: OK only, or a question. Texts are 8-bit program text, whose
+// escapes (ansi.h) show as their letters.
 #pragma once
 
 #include <optional>

@@ -28,7 +28,7 @@ namespace {
 struct Entry {
     zip_uint64_t index = 0;
     QString name;           // as stored, "/" between folders
-    std::string ansiName;   // zero-terminated for the callbacks
+    std::string ansiName;   // program text, zero-terminated for the callbacks
     std::string shownName;  // with "\" between folders, for messages
     std::string rawName;    // the stored bytes, not decoded
     zip_stat_t stat{};
@@ -129,7 +129,7 @@ std::vector<Entry> ReadEntries(zip_t* za, const QString& hostZip, const UnzipOpt
         if (!include.empty() && !Matches(include, e.name, cs)) continue;
         if (Matches(exclude, e.name, cs)) continue;
         e.rawName = StoredName(zip_get_name(za, e.index, ZIP_FL_ENC_RAW), e.index, central);
-        e.ansiName = ToAnsi(e.name);
+        e.ansiName = ToProgramText(e.name);
         e.shownName = e.ansiName;
         std::replace(e.shownName.begin(), e.shownName.end(), '/', '\\');
         e.folder = e.name.endsWith('/') || e.name.endsWith('\\');
@@ -338,7 +338,7 @@ class Extractor {
             if (!options_.UseFolderNames) return 0;
             QString error;
             if (tree.Folder(parts, &error).isEmpty()) {
-                messages_.Error("error:  " + ToAnsi(error));
+                messages_.Error("error:  " + ToProgramText(error));
                 return error.contains("outside") ? kUnzipUnsafeEntry : kUnzipDiskError;
             }
             messages_.Info("   creating: " + e.ansiName);
@@ -348,7 +348,7 @@ class Extractor {
         QString error;
         const QString folder = tree.Folder(parts, &error);
         if (folder.isEmpty()) {
-            messages_.Error("error:  " + ToAnsi(error));
+            messages_.Error("error:  " + ToProgramText(error));
             return error.contains("outside") ? kUnzipUnsafeEntry : kUnzipDiskError;
         }
         const QString target = tree.Child(folder, fileName);

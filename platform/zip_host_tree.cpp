@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/base/ansi.h"
 #include "platform/base/paths.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ namespace platform {
 namespace {
 
 QString Shown(const QString& hostPath) {
-    return QString::fromStdString(ToWindowsPath(QFile::encodeName(hostPath).toStdString()));
+    return FromProgramText(ToWindowsPath(QFile::encodeName(hostPath).toStdString()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "platform/base/ansi.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/paths.h"
@@ -200,7 +201,8 @@ RunResult RunUpdate(RunControls controls, const std::string& listUrl) {
         result.outcome = RunOutcome::Failed;
         result.failure = failure.what();
     }
-    qWarning().noquote() << "Patchwell: update failed:" << QString::fromStdString(result.failure);
+    qWarning().noquote() << "Patchwell: update failed:"
+                         << platform::FromProgramText(result.failure);
     controls.download.Cancel();
     // The player reads why before the one message ends the program.
     controls.view.AppendLog(kCrLf + "Failed: " + result.failure);

@@ -5,6 +5,8 @@
 
 #include "platform/base/wine_command_line.h"
 
+#include "platform/base/ansi.h"
+
 namespace kestrane {
 namespace {
 
@@ -30,6 +32,11 @@ std::string_view Breaks(char c) {
 }
 
 std::optional<std::string> Problem(std::string_view what, const std::string& value) {
+    if (const std::string beyond = platform::FirstCharacterBeyondAnsi(value); !beyond.empty()) {
+        return "The " + std::string(what) + " \"" + value +
+               "\" cannot go into the game's command line: it holds the character " + beyond +
+               ", which the game's text (Windows-1252) cannot hold.";
+    }
     for (char c : value) {
         const std::string_view reason = Breaks(c);
         if (!reason.empty()) {
@@ -50,6 +57,10 @@ std::string CommandLineText(const InstantChoices& c) {
     return text;
 }
 
+std::string ShownCommandLineText(const InstantChoices& c) {
+    return platform::ToAnsi(platform::FromProgramText(CommandLineText(c)));
+}
+
 std::optional<std::string> CommandLineProblem(const InstantChoices& c) {
     // ".ut2?Game=..." would start the game on a map named ".ut2".
     if (c.map.empty()) {
@@ -59,9 +70,10 @@ std::optional<std::string> CommandLineProblem(const InstantChoices& c) {
     }
     if (c.mapBeyondAnsi) {
         return "The map \"" + c.map +
-               "\" cannot go into the game's command line: its file name holds a character the "
-               "game's text (Windows-1252) cannot hold, shown here as \"?\". Rename the map file "
-               "to play it.";
+               "\" cannot go into the game's command line: its file name holds the character " +
+               platform::FirstCharacterBeyondAnsi(c.map) +
+               ", which the game's text (Windows-1252) cannot hold. Rename the map file to play "
+               "it.";
     }
     if (auto p = Problem("map", c.map)) return p;
     if (auto p = Problem("number of bots", c.bots)) return p;

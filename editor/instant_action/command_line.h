@@ -15,12 +15,15 @@ struct InstantChoices {
     std::int16_t skill = 0;
     bool mutatorOn = false;
     std::string mutatorClass;
-    // The map file's name holds a character the game's 8-bit text lacks: `map` has "?" there.
+    // The map file's name holds a character the game's 8-bit text lacks: `map` has its escape.
     bool mapBeyondAnsi = false;
 };
 
 // <map>.ut2?Game=<class>?Numbots=<bots>?Difficulty=<skill>[?Mutator=<class>]
 std::string CommandLineText(const InstantChoices& choices);
+// The same as the argument box shows it: a character Windows-1252 lacks as "?", for a map that
+// Play then refuses.
+std::string ShownCommandLineText(const InstantChoices& choices);
 
 // No map chosen, or a chosen value the game's URL-style options cannot carry (a "?", "=", "#",
 // quote, blank or control character inside it would end it or split the arguments): the message

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/store/text_compare.h"
+#include "platform/base/ansi.h"
 
 namespace kestrane {
 namespace {
@@ -32,6 +33,12 @@ std::optional<std::string> ProfileNameFault(std::string_view name) {
         return name.empty() ? "it is empty" : "it holds nothing but blanks";
     }
     if (name == "." || name == "..") return "it names a folder around the profile, not a profile";
+    // The name goes into Kestrane.ini, whose text is Windows-1252.
+    if (const std::string beyond = platform::FirstCharacterBeyondAnsi(name); !beyond.empty()) {
+        return "it holds the character " + beyond +
+               ", and Kestrane.ini keeps the profile name as Windows-1252 text, which has no "
+               "such character";
+    }
     for (char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 32) return "it holds a control character";

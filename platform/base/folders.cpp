@@ -86,7 +86,7 @@ std::vector<std::string> List(const std::string& windowsFolder, QDir::Filters ki
         kind | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     names.reserve(static_cast<size_t>(entries.size()));
     for (const QString& entry : entries) {
-        if (!onlyBeyondAnsi || !FitsAnsi(entry)) names.push_back(ToAnsi(entry));
+        if (!onlyBeyondAnsi || !FitsAnsi(entry)) names.push_back(ToProgramText(entry));
     }
     return names;
 }

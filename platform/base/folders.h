@@ -27,12 +27,12 @@ int32_t MakeDirectory(const std::string& windowsPath, std::string* reason = null
 // removed, not followed.
 bool DeleteFolderTree(const std::string& windowsPath);
 
-// Names (not paths) of a folder's files or subfolders, ordered by name without regard to
-// case; empty when the folder does not exist.
+// Names (not paths) of a folder's files or subfolders as program text (a letter Windows-1252
+// lacks as its escape), ordered by name without regard to case; empty when the folder does not
+// exist.
 std::vector<std::string> ListFiles(const std::string& windowsFolder);
 std::vector<std::string> ListSubfolders(const std::string& windowsFolder);
-// The names of ListFiles whose host name holds a character 8-bit text lacks (they are listed
-// with "?" in its place).
+// The names of ListFiles whose host name holds a character Windows-1252 lacks.
 std::vector<std::string> ListFilesBeyondAnsi(const std::string& windowsFolder);
 
 // Deletes one file, read-only or not. True when it existed and is gone; else `reason`, when

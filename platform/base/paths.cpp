@@ -57,7 +57,7 @@ std::string WinePrefix() {
 }
 
 std::string ToHostPath(const std::string& windowsPath) {
-    QString text = FromAnsi(windowsPath);
+    QString text = FromProgramText(windowsPath);
     if (text.startsWith('/')) {
         return QFile::encodeName(ResolveComponents("/", text.split('/'))).toStdString();
     }
@@ -105,7 +105,7 @@ std::string ToWindowsPath(const std::string& hostPath) {
     rest.replace('/', '\\');
     if (!rest.startsWith('\\')) rest.prepend('\\');
     if (rest == "\\") rest.clear();
-    return ToAnsi(QString(drive) + ':' + rest);
+    return ToProgramText(QString(drive) + ':' + rest);
 }
 
 std::string ProgramFolder() {

@@ -1,4 +1,5 @@
-// Windows paths inside the programs, host paths at the moment of a file operation.
+// Windows paths inside the programs, host paths at the moment of a file operation. Windows
+// paths are program text (ansi.h): a letter Windows-1252 lacks travels as its escape.
 #pragma once
 
 #include <string>

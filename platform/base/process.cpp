@@ -56,7 +56,8 @@ bool StartProgram(const std::string& windowsPath, const std::string& arguments,
         workFolder = QFileInfo(native).absolutePath();
     } else {
         if (host.empty() || !QFileInfo(hostExe).isFile()) {
-            return fail("the file " + (host.empty() ? windowsPath : host) + " does not exist");
+            return fail("the file " + (host.empty() ? windowsPath : HostToProgramText(host)) +
+                        " does not exist");
         }
         // A Windows program runs through wine, the likeliest thing missing on a new system.
         program = QStandardPaths::findExecutable("wine");
@@ -64,14 +65,14 @@ bool StartProgram(const std::string& windowsPath, const std::string& arguments,
             return fail(
                 "wine was not found (it is not installed, or not on PATH), and this "
                 "Windows program starts through wine: " +
-                host);
+                HostToProgramText(host));
         }
         args.prepend(hostExe);
         workFolder = QFileInfo(hostExe).absolutePath();
     }
     qint64 pid = 0;
     if (!QProcess::startDetached(program, args, workFolder, &pid)) {
-        return fail(program.toStdString() + " could not be started");
+        return fail(ToProgramText(program) + " could not be started");
     }
     return true;
 }

@@ -51,7 +51,7 @@ void SetDigitGroupSeparatorForTest(char separator) {
 }
 
 std::string ShortDateText() {
-    return ToAnsi(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return ToProgramText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 }  // namespace platform

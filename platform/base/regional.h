@@ -12,7 +12,7 @@ char DigitGroupSeparator();
 void SetDecimalSeparatorForTest(char separator);
 void SetDigitGroupSeparatorForTest(char separator);
 
-// Today's date in the user's short date format.
+// Today's date in the user's short date format, as program text (shown, never written).
 std::string ShortDateText();
 
 }  // namespace platform

@@ -112,11 +112,11 @@ bool SameName(const std::u16string& a, const QString& b) {
     return QStringView(a).compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// A REG_SZ as a program of the ANSI code page reads it: up to the first NUL.
+// A REG_SZ up to its first NUL, as program text: a letter Windows-1252 lacks keeps its escape.
 RegistryValue TextValue(std::u16string units) {
     const size_t nul = units.find(u'\0');
     if (nul != std::u16string::npos) units.resize(nul);
-    return RegistryValue::OfText(ToAnsi(QString::fromStdU16String(units)));
+    return RegistryValue::OfText(ToProgramText(QString::fromStdU16String(units)));
 }
 
 // "hex(1):61,00,62,00" with its continuation lines already joined.
@@ -135,8 +135,23 @@ std::vector<unsigned char> HexBytes(std::string_view s) {
     return bytes;
 }
 
-// The data after "=" of a value line.
-RegistryValue ParseData(std::string_view data) {
+std::string TypeName(unsigned type) {
+    switch (type) {
+        case 2:
+            return "REG_EXPAND_SZ";
+        case 3:
+            return "REG_BINARY";
+        case 7:
+            return "REG_MULTI_SZ";
+        case 11:
+            return "REG_QWORD";
+        default:
+            return "type " + std::to_string(type);
+    }
+}
+
+// The data after "=" of a value line; `unread` names the type of a value of a type not read.
+RegistryValue ParseData(std::string_view data, std::string& unread) {
     std::u16string text;
     if (data.starts_with('"')) {
         return Unescape(data, 1, '"', text) ? TextValue(std::move(text)) : RegistryValue{};
@@ -154,6 +169,10 @@ RegistryValue ParseData(std::string_view data) {
     }
     // str(N):"..." and hex(N):..; only REG_SZ (1) and a four-byte REG_DWORD (4) are read.
     const bool isStr = data.starts_with("str(");
+    if (data.starts_with("hex:")) {
+        unread = TypeName(3);
+        return {};
+    }
     if (!isStr && !data.starts_with("hex(")) return {};
     const size_t close = data.find("):");
     if (close == std::string_view::npos) return {};
@@ -164,6 +183,10 @@ RegistryValue ParseData(std::string_view data) {
         type = type * 16 + static_cast<unsigned>(d);
     }
     data.remove_prefix(close + 2);
+    if (type != 1 && type != 4) {
+        unread = TypeName(type);
+        return {};
+    }
     if (isStr) {
         if (type != 1 || !data.starts_with('"') || !Unescape(data, 1, '"', text)) return {};
         return TextValue(std::move(text));
@@ -189,16 +212,18 @@ struct Section {
     bool seen = false;
     bool done = false;
     std::optional<RegistryValue> value;
+    std::string unread;
 };
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-RegistryValue ReadFromFile(const std::string& hostFile, std::vector<Section>& sections,
-                           const QString& valueName) {
+// Fills the sections' values; the first section with a value answers.
+void ReadFromFile(const std::string& hostFile, std::vector<Section>& sections,
+                  const QString& valueName) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(hostFile.c_str(), "rb"));
-    if (!file) return {};
+    if (!file) return;
     LineReader reader(file.get());
     std::string_view line;
     std::u16string name;
@@ -254,13 +279,9 @@ RegistryValue ReadFromFile(const std::string& hostFile, std::vector<Section>& se
             }
             data = joined;
         }
-        current->value = ParseData(data);
+        current->value = ParseData(data, current->unread);
     }
     if (current) current->done = true;
-    for (const Section& s : sections) {
-        if (s.value) return *s.value;
-    }
-    return {};
 }
 
 }  // namespace
@@ -293,17 +314,24 @@ std::string RegistryValue::Text() const {
 
 RegistryValue ReadRegistryValue(uint32_t rootKey, const std::string& subKey,
                                 const std::string& valueName) {
+    return LookUpRegistryValue(rootKey, subKey, valueName).value;
+}
+
+RegistryLookup LookUpRegistryValue(uint32_t rootKey, const std::string& subKey,
+                                   const std::string& valueName) {
+    RegistryLookup lookup;
     const char* file = nullptr;
     if (rootKey == kHkeyLocalMachine) {
         file = "/system.reg";
     } else if (rootKey == kHkeyCurrentUser) {
         file = "/user.reg";
     } else {
-        return {};
+        return lookup;
     }
+    lookup.file = WinePrefix() + file;
     QString key = FromAnsi(subKey);
     while (key.endsWith('\\')) key.chop(1);
-    if (key.isEmpty()) return {};
+    if (key.isEmpty()) return lookup;
 
     std::vector<Section> sections;
     static const QString kSoftware = QStringLiteral("Software\\");
@@ -313,7 +341,20 @@ RegistryValue ReadRegistryValue(uint32_t rootKey, const std::string& subKey,
         sections.emplace_back(key.left(kSoftware.size()) + kWow + key.mid(kSoftware.size()));
     }
     sections.emplace_back(key);
-    return ReadFromFile(WinePrefix() + file, sections, FromAnsi(valueName));
+    ReadFromFile(lookup.file, sections, FromAnsi(valueName));
+    const char* root =
+        rootKey == kHkeyLocalMachine ? "HKEY_LOCAL_MACHINE\\" : "HKEY_CURRENT_USER\\";
+    for (const Section& section : sections) {
+        lookup.keysLookedIn.push_back(root + ToProgramText(section.key));
+    }
+    for (size_t i = 0; i < sections.size(); ++i) {
+        if (!sections[i].value) continue;
+        lookup.value = *sections[i].value;
+        lookup.key = lookup.keysLookedIn[i];
+        lookup.unreadType = sections[i].unread;
+        break;
+    }
+    return lookup;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,7 +25,7 @@ class RegistryValue {
 
     Kind GetKind() const { return kind_; }
     bool IsEmpty() const { return kind_ == Kind::Empty; }
-    // 8-bit text; a number gives its decimal digits, an empty value "".
+    // Program text (ansi.h); a number gives its decimal digits, an empty value "".
     std::string Text() const;
     int32_t Number() const { return number_; }
 
@@ -43,5 +44,21 @@ class RegistryValue {
 // A missing file, key or value, REG_EXPAND_SZ and every other type give an empty value.
 RegistryValue ReadRegistryValue(uint32_t rootKey, const std::string& subKey,
                                 const std::string& valueName);
+
+// The same reading, with where the answer came from, for messages that name it.
+struct RegistryLookup {
+    RegistryValue value;
+    // The host file read (the prefix's system.reg or user.reg).
+    std::string file;
+    // The keys looked in, in the order they count ("HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node\...",
+    // then "HKEY_LOCAL_MACHINE\SOFTWARE\...").
+    std::vector<std::string> keysLookedIn;
+    // The first of them that holds the value, whatever its type; empty when none does.
+    std::string key;
+    // A value found there of a type not read: its type ("REG_EXPAND_SZ"); else empty.
+    std::string unreadType;
+};
+RegistryLookup LookUpRegistryValue(uint32_t rootKey, const std::string& subKey,
+                                   const std::string& valueName);
 
 }  // namespace platform

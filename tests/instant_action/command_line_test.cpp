@@ -81,6 +81,13 @@ TEST(CommandLine, ValuesThatWouldBreakTheOptionsAreRefusedByName) {
         {{"DM-Rankin", "XGame.xDeathMatch", "5", 0, true, "Foo.Mut\tBar"},
          "The mutator class \"Foo.Mut\tBar\" cannot go into the game's command line: it holds "
          "a control character."},
+        // A class from a UTF-16 CacheRecords.ucl with a letter Windows-1252 lacks: its escape.
+        {{"DM-Rankin", "XGame.xDeathMatch", "5", 0, true,
+          "Mods.Mut\x81"
+          "0416uk"},
+         "The mutator class \"Mods.Mut\x81"
+         "0416uk\" cannot go into the game's command line: it "
+         "holds the character U+0416, which the game's text (Windows-1252) cannot hold."},
         // A cleared mutator is not sent, so its class does not matter.
         {{"DM-Rankin", "XGame.xDeathMatch", "5", 0, false, "Foo Bar"}, nullptr},
         {{"DM-Ranking-[1.1]", "XGame.xDeathMatch", "5", 0, false, ""}, nullptr},

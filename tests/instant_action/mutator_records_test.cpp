@@ -75,14 +75,17 @@ TEST(MutatorRecords, AQuotedClassNameLosesItsQuotes) {
 }
 
 TEST(MutatorRecords, ByteOrderMarksAndManyLines) {
-    // UTF-16LE with a character beyond 8 bits, and UTF-8: both come back as 8-bit text.
+    // UTF-16LE with a character beyond 8 bits, and UTF-8: both come back as program text,
+    // the letter Windows-1252 lacks as its escape, never "?".
     const std::u16string wide = u"\uFEFFMutator=(ClassName=A.B,FallbackName=\"\u00E9\u0416\")\n";
     std::string bytes;
     for (char16_t u : wide) {
         bytes += static_cast<char>(u & 0xFF);
         bytes += static_cast<char>(u >> 8);
     }
-    EXPECT_EQ(RecordsText(bytes), "Mutator=(ClassName=A.B,FallbackName=\"\xE9?\")\n");
+    EXPECT_EQ(RecordsText(bytes),
+              "Mutator=(ClassName=A.B,FallbackName=\"\xE9\x81"
+              "0416\")\n");
     EXPECT_EQ(RecordsText("\xEF\xBB\xBFMutator=(\xC3\xA9"), "Mutator=(\xE9");
 
     std::string many;

@@ -83,9 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"Escapes",
                      std::string(kUtSection) + "\"Folder\"=\"C:\\\\Sp\\xe9l \\\"q\\\"\\x20ac\"\n",
                      kUtKey, "Folder", Text("C:\\Sp\xe9l \"q\"\x80")},
+        // A letter Windows-1252 lacks keeps its escape in program text, never a "?".
         RegistryCase{"CharacterOutsideTheCodePage",
-                     std::string(kUtSection) + "\"Folder\"=\"C:\\\\\\x4e2d\"\n", kUtKey, "Folder",
-                     Text("C:\\?")},
+                     std::string(kUtSection) + "\"Folder\"=\"C:\\\\\\x4e2d\\x30b2x\"\n", kUtKey,
+                     "Folder",
+                     Text("C:\\\x81"
+                          "4E2D\x81"
+                          "30B2x")},
         RegistryCase{"EscapedKeyName", "[Software\\\\Caf\\xe9\\\\Key] 1\n\"Folder\"=\"x\"\n",
                      "Software\\Caf\xe9\\Key", "Folder", Text("x")},
         RegistryCase{"DefaultValue", std::string(kUtSection) + "@=\"default\"\n", kUtKey, "",

@@ -5,33 +5,47 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cctype>
 
+#include "platform/base/ansi.h"
 #include "platform/base/paths.h"
 #include "tests/support/test_paths.h"
 
 namespace kestrane::test {
-namespace {
 
-std::string EscapeReg(const std::string& text) {
+std::string WineRegText(const std::string& programText) {
+    const QString text = platform::FromProgramText(programText);
     std::string out;
-    for (char c : text) {
-        if (c == '\\' || c == '"') out.push_back('\\');
-        out.push_back(c);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == '\\' || u == '"') {
+            out += '\\';
+            out += static_cast<char>(u);
+        } else if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else {
+            const bool hexFollows = i + 1 < text.size() && text[i + 1].unicode() < 0x80 &&
+                                    isxdigit(text[i + 1].unicode());
+            out += "\\x" +
+                   QString::number(u, 16).rightJustified(hexFollows ? 4 : 0, '0').toStdString();
+        }
     }
     return out;
 }
 
-}  // namespace
-
-TempPrefix::TempPrefix(const std::string& gameFolder)
-    : oldPrefix_(qgetenv("WINEPREFIX")), hadPrefix_(qEnvironmentVariableIsSet("WINEPREFIX")) {
+TempPrefix::TempPrefix(const std::string& gameFolder, const std::string& programFolder)
+    : oldPrefix_(qgetenv("WINEPREFIX")),
+      hadPrefix_(qEnvironmentVariableIsSet("WINEPREFIX")),
+      program_(programFolder) {
     if (!dir_.isValid()) ADD_FAILURE() << "cannot make a temporary folder";
     QDir root(dir_.path());
     root.mkpath("drive_c");
     qputenv("WINEPREFIX", dir_.path().toLocal8Bit());
     if (!gameFolder.empty()) {
-        WriteSystemReg("[Software\\\\Unreal Technology\\\\Installed Apps\\\\UT2004] 1700000000\n"
-                       "\"Folder\"=\"" + EscapeReg(gameFolder) + "\"\n");
+        WriteSystemReg(
+            "[Software\\\\Unreal Technology\\\\Installed Apps\\\\UT2004] 1700000000\n"
+            "\"Folder\"=\"" +
+            WineRegText(gameFolder) + "\"\n");
         game_ = platform::ToHostPath(gameFolder);
         QDir().mkpath(QString::fromStdString(game_) + "/System");
         QDir().mkpath(QString::fromStdString(game_) + "/Cache");
@@ -39,7 +53,7 @@ TempPrefix::TempPrefix(const std::string& gameFolder)
     } else {
         WriteSystemReg("");
     }
-    root.mkpath("drive_c/Kestrane");
+    root.mkpath(QString::fromStdString("drive_c/" + program_));
     platform::SetProgramFolderForTest(ProgramFolder());
 }
 
@@ -52,11 +66,21 @@ TempPrefix::~TempPrefix() {
     }
 }
 
-std::string TempPrefix::Root() const { return dir_.path().toStdString(); }
-std::string TempPrefix::DriveC() const { return Root() + "/drive_c"; }
-std::string TempPrefix::GameFolder() const { return game_; }
-std::string TempPrefix::SystemFolder() const { return game_ + "/System"; }
-std::string TempPrefix::ProgramFolder() const { return DriveC() + "/Kestrane"; }
+std::string TempPrefix::Root() const {
+    return dir_.path().toStdString();
+}
+std::string TempPrefix::DriveC() const {
+    return Root() + "/drive_c";
+}
+std::string TempPrefix::GameFolder() const {
+    return game_;
+}
+std::string TempPrefix::SystemFolder() const {
+    return game_ + "/System";
+}
+std::string TempPrefix::ProgramFolder() const {
+    return DriveC() + "/" + program_;
+}
 
 void TempPrefix::Write(const std::string& relativeToDriveC, const std::string& bytes) const {
     const QString path = QString::fromStdString(DriveC() + "/" + relativeToDriveC);

@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/base/ansi.h"
 #include "platform/base/file_writer.h"
 #include "platform/base/paths.h"
 #include "platform/base/process.h"
@@ -1045,6 +1046,59 @@ TEST_F(PatcherWindowTest, Screenshots) {
     refused.Form_Load();
     QTest::mouseClick(refused.cmdDone, Qt::LeftButton);
     EXPECT_TRUE(refused.grab().save(folder + "/patchwell_refused.png"));
+}
+
+}  // namespace
+}  // namespace patchwell
+
+namespace patchwell {
+namespace {
+
+// Patchwell run from a program folder named in Cyrillic: it unpacks there, starts the editor
+// beside it, and a failed start names the host file with its letters.
+TEST_F(PatcherWindowTest, ACyrillicProgramFolderTakesTheUpdateAndStartsTheEditor) {
+    const std::string folder = prefix_.DriveC() + "/Загрузки/Kestrane";
+    QDir().mkpath(QString::fromStdString(folder));
+    platform::SetProgramFolderForTest(folder);
+    List("0\r\n" + Entry() + "\r\n");
+    Run();
+    EXPECT_EQ(last_.outcome, RunOutcome::Completed) << last_.failure;
+    EXPECT_EQ(kestrane::test::ReadHostFile(folder + "/Maps/Pack.ut2"), "map data");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(prefix_.DriveC() + "/?")));
+
+    // The next start removes what a killed run left there: its records name the folders with
+    // their letters.
+    const std::string made = folder + "/Maps/Новые";
+    QDir().mkpath(QString::fromStdString(made));
+    kestrane::test::WriteHostFile(folder + "/Patchwell Downloads.txt", "folder " + made + "\n");
+    kestrane::test::WriteHostFile(folder + "/Maps/Pack.ut2.kestrane-tmp-Ab12Cd", "a full copy");
+    {
+        frmAutoPatcher window(server_.Url("/update.txt"));
+        window.Form_Load();
+    }
+    EXPECT_EQ(kestrane::test::FolderEntries(folder + "/Maps"),
+              std::vector<std::string>{"Pack.ut2"});
+
+    std::vector<platform::Launch> launches;
+    platform::RecordLaunchesForTest(&launches);
+    {
+        frmAutoPatcher window(server_.Url("/update.txt"));
+        window.Form_Load();
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+    }
+    platform::RecordLaunchesForTest(nullptr);
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(platform::ToHostPath(launches[0].program), folder + "/Kestrane_INI.exe");
+
+    frmAutoPatcher window(server_.Url("/update.txt"));
+    window.Form_Load();
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    ASSERT_EQ(responder_.Messages().size(), 1u);
+    EXPECT_EQ(
+        platform::FromProgramText(responder_.Messages()[0].text),
+        QString::fromUtf8("Cannot start C:\\Загрузки\\Kestrane\\Kestrane_INI.exe: the file ") +
+            QString::fromStdString(folder) + "/Kestrane_INI.exe does not exist");
+    platform::SetProgramFolderForTest(prefix_.ProgramFolder());
 }
 
 }  // namespace

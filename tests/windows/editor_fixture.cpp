@@ -8,12 +8,13 @@
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/main/splash_window.h"
 #include "editor/windows/main/startup.h"
+#include "tests/support/test_paths.h"
 
 namespace kestrane::test {
 
 void EditorTest::SetUp() {
     ResetState();
-    prefix = std::make_unique<TempPrefix>();
+    prefix = MakePrefix();
     responder = std::make_unique<platform::ScriptedResponder>();
     platform::RecordLaunchesForTest(&launches);
 }
@@ -30,9 +31,17 @@ void EditorTest::TearDown() {
 
 void EditorTest::Install(const std::string& user, const std::string& ut,
                          const std::string& kestrane) {
-    prefix->Write("UT2004/System/User.ini", user);
-    prefix->Write("UT2004/System/UT2004.ini", ut);
-    if (!kestrane.empty()) prefix->Write("Kestrane/Kestrane.ini", kestrane);
+    WriteHostFile(prefix->SystemFolder() + "/User.ini", user);
+    WriteHostFile(prefix->SystemFolder() + "/UT2004.ini", ut);
+    if (!kestrane.empty()) WriteHostFile(prefix->ProgramFolder() + "/Kestrane.ini", kestrane);
+}
+
+std::string EditorTest::SystemFile(const char* name) const {
+    return ReadHostFile(prefix->SystemFolder() + "/" + name);
+}
+
+std::string EditorTest::ProgramFile(const std::string& rel) const {
+    return ReadHostFile(prefix->ProgramFolder() + "/" + rel);
 }
 
 bool EditorTest::Start() {

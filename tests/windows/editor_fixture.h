@@ -28,6 +28,8 @@ class EditorTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // The prefix each test starts with: the game in C:\UT2004, the program in C:\Kestrane.
+    virtual std::unique_ptr<TempPrefix> MakePrefix() { return std::make_unique<TempPrefix>(); }
 
     // Writes the game files and Kestrane.ini; then runs the editor's start.
     void Install(
@@ -39,12 +41,8 @@ class EditorTest : public ::testing::Test {
                     const std::string& ut = kSmallUt2004Ini);
     ControlRegistry& Controls();
 
-    std::string SystemFile(const char* name) const {
-        return prefix->Read(std::string("UT2004/System/") + name);
-    }
-    std::string ProgramFile(const std::string& rel) const {
-        return prefix->Read("Kestrane/" + rel);
-    }
+    std::string SystemFile(const char* name) const;
+    std::string ProgramFile(const std::string& rel) const;
     void Trigger(const char* menuItem);
 
     std::unique_ptr<TempPrefix> prefix;

@@ -29,6 +29,7 @@
 #include "editor/widgets/rich_text_box.h"
 #include "editor/widgets/screen_fit.h"
 #include "editor/windows/main/main_window.h"
+#include "platform/base/ansi.h"
 #include "tests/support/test_paths.h"
 #include "tests/windows/editor_fixture.h"
 
@@ -357,8 +358,9 @@ TEST_F(InstantActionTest, AMapNameTheGameCannotTakeIsRefused) {
     EXPECT_TRUE(w->isVisible());
 }
 
-// A map file name the game cannot take is listed whole and Play names the real cause: a
-// character Windows-1252 lacks, a backslash inside the host file name (never cut to "slash").
+// A map file name the game cannot take is listed whole, with its letters, and Play names the
+// real cause: a character Windows-1252 lacks, a backslash inside the host file name (never cut
+// to "slash").
 TEST_F(InstantActionTest, MapFileNamesBeyondTheGamesTextAreListedWholeAndRefusedWithTheirCause) {
     frmInstantAction* w =
         Open(test::kSmallUt2004Ini, {"DM-\xCE\xA9mega.ut2", "DM-back\\slash.ut2", "DM-Rankin.ut2"});
@@ -370,26 +372,33 @@ TEST_F(InstantActionTest, MapFileNamesBeyondTheGamesTextAreListedWholeAndRefused
         const char* listed;
         const char* message;
     } cases[] = {
-        {"DM-?mega",
-         "The map \"DM-?mega\" cannot go into the game's command line: its file name holds a "
-         "character the game's text (Windows-1252) cannot hold, shown here as \"?\". Rename the "
-         "map file to play it."},
+        {"DM-\xCE\xA9mega",
+         "The map \"DM-\xCE\xA9mega\" cannot go into the game's command line: its file name "
+         "holds the character U+03A9, which the game's text (Windows-1252) cannot hold. Rename "
+         "the map file to play it."},
         {"DM-back\\slash",
          "The map \"DM-back\\slash\" cannot go into the game's command line: it holds a \"\\\", "
          "which the game reads as a folder separator."},
     };
-    for (int row = 0; row < 2; ++row) {
-        SCOPED_TRACE(cases[row].listed);
-        EXPECT_EQ(maps->item(row)->text().toStdString(), cases[row].listed);
+    auto rowOf = [maps](const QString& name) {
+        const QList<QListWidgetItem*> found = maps->findItems(name, Qt::MatchExactly);
+        return found.size() == 1 ? maps->row(found.front()) : -1;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        const int row = rowOf(QString::fromUtf8(c.listed));
+        ASSERT_NE(row, -1);
         Click(maps, row);
-        EXPECT_EQ(w->lblMap()->text().toStdString(), cases[row].listed);
+        EXPECT_EQ(w->lblMap()->text().toStdString(), c.listed);
         const size_t before = responder->Messages().size();
         QTest::mouseClick(w->Play(), Qt::LeftButton);
         ASSERT_EQ(responder->Messages().size(), before + 1);
-        EXPECT_EQ(responder->Messages().back().text, cases[row].message);
+        EXPECT_EQ(platform::FromProgramText(responder->Messages().back().text).toStdString(),
+                  c.message);
     }
     EXPECT_TRUE(launches.empty());
-    Click(maps, 2);
+    ASSERT_NE(rowOf("DM-Rankin"), -1);
+    Click(maps, rowOf("DM-Rankin"));
     QTest::mouseClick(w->Play(), Qt::LeftButton);
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].arguments.rfind("DM-Rankin.ut2?", 0), 0u) << launches[0].arguments;

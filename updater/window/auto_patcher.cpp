@@ -146,10 +146,10 @@ void frmAutoPatcher::SetTimerEnabled(bool enabled) {
     }
 }
 void frmAutoPatcher::SetPercentCaption(const std::string& text) {
-    lblPercent->setText(platform::FromAnsi(text));
+    lblPercent->setText(platform::FromProgramText(text));
 }
 void frmAutoPatcher::SetStatusCaption(const std::string& text) {
-    Label2->setText(platform::FromAnsi(text));
+    Label2->setText(platform::FromProgramText(text));
 }
 
 }  // namespace patchwell

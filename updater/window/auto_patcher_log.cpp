@@ -16,13 +16,13 @@ QString ToBox(const std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lines += text[i];
     }
-    return platform::FromAnsi(lines);
+    return platform::FromProgramText(lines);
 }
 
 }  // namespace
 
 std::string frmAutoPatcher::LogText() const {
-    std::string text = platform::ToAnsi(txtMain->toPlainText());
+    std::string text = platform::ToProgramText(txtMain->toPlainText());
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     for (char c : text) {

@@ -18,9 +18,9 @@
 #include "platform/base/ansi.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
+#include "platform/base/game_folder.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_folder_lock.h"
-#include "platform/base/registry.h"
 #include "platform/message_box.h"
 #include "platform/music_player.h"
 
@@ -43,31 +43,16 @@ bool ShowLoadError(INI& window, const FileError& error) {
 
 std::optional<std::string> DeriveGameFolders() {
     ProgramState& s = State();
-    const std::string folder =
-        platform::ReadRegistryValue(platform::kHkeyLocalMachine, kGameRegistryKey, "Folder").Text();
-    if (folder.empty()) {
-        return std::string(
-                   "The game was not found: the registry value \"Folder\" under "
-                   "HKEY_LOCAL_MACHINE\\") +
-               kGameRegistryKey + " is missing (looked in " + platform::WinePrefix() +
-               "/system.reg).";
-    }
+    const platform::GameFolderReading game = platform::ReadGameFolder();
+    if (game.folder.empty()) return game.problem;
+    const std::string& folder = game.folder;
     s.iniFolder = folder + "\\System\\";
     s.gameSystemFolder = s.iniFolder;
     s.gameCacheFolder = folder + "\\Cache\\";
     s.gameMapsFolder = folder + "\\Maps\\";
     s.gameFolder = folder + "\\";
     s.gameExePath = s.gameSystemFolder + "UT2004.exe";
-    for (const char* name : {"User.ini", "UT2004.ini"}) {
-        const std::string path = s.gameSystemFolder + name;
-        if (const std::string why = platform::NotAFileReason(path); !why.empty()) {
-            return std::string("The game's ") + name + " was not found: " + path + " " +
-                   (why.starts_with("it ") ? why.substr(3) : why) +
-                   " (the game folder comes from the registry value \"Folder\" under "
-                   "HKEY_LOCAL_MACHINE\\" +
-                   kGameRegistryKey + ").";
-        }
-    }
+    if (!game.problem.empty()) return game.problem;
     return std::nullopt;
 }
 

@@ -215,7 +215,7 @@ void frmCache_Edit::ShowCount() {
 }
 
 void frmCache_Edit::ShowStatus(const std::string& text) {
-    status_->SetStatus(Q(text));
+    status_->SetStatus(platform::FromProgramText(text));
 }
 
 void frmCache_Edit::Tell(const std::string& text) {

@@ -362,7 +362,7 @@ void frmInstantAction::LoadMaplist(const std::string& gameType) {
     maps_->clear();
     QStringList items;
     items.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& name : names) items << Q(name);
+    for (const std::string& name : names) items << platform::FromProgramText(name);
     maps_->addItems(items);
     if (!names.empty()) maps_->setCurrentRow(0);
     listing_ = false;
@@ -377,7 +377,7 @@ void frmInstantAction::ReadMutators() {
     listing_ = true;
     mutators_->clear();
     for (const MutatorRecord& m : s.mutators) {
-        mutators_->addItem(Q(m.name.empty() ? m.className : m.name));
+        mutators_->addItem(platform::FromProgramText(m.name.empty() ? m.className : m.name));
     }
     listing_ = false;
     if (!list.note.empty()) mutDesc_->setText(Q(list.note));
@@ -385,7 +385,7 @@ void frmInstantAction::ReadMutators() {
 
 InstantChoices frmInstantAction::Choices() const {
     const InstantActionState& s = InstantAction();
-    const std::string map = A(lblMap_->text());
+    const std::string map = platform::ToProgramText(lblMap_->text());
     return InstantChoices{map,
                           s.InstantGameClass,
                           A(boxes_[kBotsBox]->text()),
@@ -399,7 +399,7 @@ void frmInstantAction::CmdLineArgs() {
     // The bots box is filled before the lists exist.
     if (!cmdArgs_) return;
     cmdArgs_->SetText({});
-    cmdArgs_->SetText(CommandLineText(Choices()));
+    cmdArgs_->SetText(ShownCommandLineText(Choices()));
 }
 
 void frmInstantAction::cbx_GameType_Click() {
@@ -427,7 +427,7 @@ void frmInstantAction::ListBox_Mutators_Click() {
     if (k < 0 || static_cast<size_t>(k) >= s.mutators.size()) return;
     const MutatorRecord& m = s.mutators[static_cast<size_t>(k)];
     s.InstantMutatorOn = true;
-    mutDesc_->setText(Q(m.description));
+    mutDesc_->setText(platform::FromProgramText(m.description));
     lblMutator_->setText(mutators_->item(k)->text());
     s.InstantMutatorClass = m.className;
     CmdLineArgs();
@@ -494,7 +494,9 @@ void frmInstantAction::Play_Click() {
     // Values the game cannot carry are refused; a text the player wrote into the box is theirs,
     // and reaches the game as it stands or not at all.
     std::optional<std::string> problem = HeldUnkeptText(cmdArgs_, "The game was not started.");
-    if (!problem && arguments == CommandLineText(choices)) problem = CommandLineProblem(choices);
+    if (!problem && arguments == ShownCommandLineText(choices)) {
+        problem = CommandLineProblem(choices);
+    }
     if (!problem) problem = ArgumentsProblem(arguments);
     if (problem) {
         platform::ShowMessage(*problem, platform::MsgButtons::Ok, {}, this);
