@@ -18,7 +18,8 @@ struct InstantChoices {
     bool mapBeyondAnsi = false;
 };
 
-// <map>.ut2?Game=<class>?Numbots=<bots>?Difficulty=<skill>[?Mutator=<class>]
+// <map>.ut2?Game=<class>?Numbots=<bots>?Difficulty=<skill>[?Mutator=<class>], the number of
+// bots written as the game reads a whole number ("1e1" -> "10").
 std::string CommandLineText(const InstantChoices& choices);
 
 // No map chosen, or a chosen value the game's URL-style options cannot carry (a "?", "=", "#",

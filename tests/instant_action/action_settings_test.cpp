@@ -164,9 +164,14 @@ class FakeBoxes : public OptionBoxes {
         texts[box] = text;
         OptionBoxChanged(*this, box);
     }
+    std::string EarlierText(int box) const override {
+        const auto it = earlier.find(box);
+        return it == earlier.end() ? std::string() : it->second;
+    }
     void BotsChanged() override { ++botsChanges; }
 
     std::map<int, std::string> texts;
+    std::map<int, std::string> earlier;
     int botsChanges = 0;
 };
 
@@ -186,13 +191,15 @@ TEST(OptionRules, WavesZeroAndBots) {
         {{{3, "5"}}, 3, "", "0"},
         {{}, 3, "-3", "0"},
         {{}, 3, "abc", "0"},
-        {{}, 3, "7x", "7x"},
-        {{}, 3, "0.25", "0.25"},
+        {{{3, "5"}}, 3, "7x", "5"},  // digits that are no number: the earlier text
+        {{}, 3, "2.5", "3"},         // a whole-number option: whole, halves away from zero
+        {{}, 4, "0.25", "0.25"},     // Friendly Fire Scale keeps its fraction
         {{{57, "5"}}, 57, "", "0"},
     };
     for (const Case& c : cases) {
         FakeBoxes boxes;
         boxes.texts = c.before;
+        boxes.earlier = c.before;
         boxes.SetText(c.box, c.typed);
         EXPECT_EQ(boxes.Text(c.box), c.expected) << c.box << " " << c.typed;
     }
