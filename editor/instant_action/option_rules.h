@@ -29,9 +29,10 @@ class OptionBoxes {
 // number ("7x", "0,5" under a comma grouping) puts back the box's earlier text; the initial
 // wave stays at most the final wave, the final wave at least the initial wave and at most 16;
 // a box whose leading number is 0 or less becomes "0". While the player types (`typing`), the
-// start of a number ("", "-", "0.", "1,") stays as typed, the rewriting, the final wave's floor
-// and the zero rule wait for the player to leave the box (then the rule runs whole), and an
-// upper limit acts once no digit typed on can bring the number back below it.
+// start of a number ("", "-", "0.", "1,") and a text of number characters that is no number
+// ("0,5") stay as typed, the rewriting, the putting back, the final wave's floor and the zero
+// rule wait for the player to leave the box (then the rule runs whole), a letter is put back
+// at once, and an upper limit acts once no digit typed on can bring the number back below it.
 void OptionBoxChanged(OptionBoxes& boxes, int box, bool typing = false);
 
 // The game reads the option of number box `box` as a whole number (a count, a score, seconds

@@ -184,6 +184,18 @@ bool IsStartOfNumber(std::string_view text) {
     return false;
 }
 
+bool HasOnlyNumberCharacters(std::string_view text) {
+    const char decimal = platform::DecimalSeparator();
+    const char group = platform::DigitGroupSeparator();
+    for (const char c : text) {
+        const bool numberCharacter = IsDigit(c) || IsBlank(c) || c == '+' || c == '-' || c == '.' ||
+                                     c == ',' || c == 'e' || c == 'E' || c == '\xA0' ||
+                                     c == decimal || c == group;
+        if (!numberCharacter) return false;
+    }
+    return true;
+}
+
 double LowestByTyping(std::string_view text, double now) {
     const char decimal = platform::DecimalSeparator();
     size_t i = 0;

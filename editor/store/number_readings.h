@@ -56,6 +56,12 @@ bool IsPlainNumber(std::string_view text);
 // these; they are left as typed.
 bool IsStartOfNumber(std::string_view text);
 
+// The text holds only characters a number is typed with: digits, signs, "." and ",", blanks,
+// the no-break space, the user's separators and the exponent's "e". A player typing such a
+// text may be typing a number in their own way ("0,5" under a comma grouping); it waits as
+// typed until they leave the field, where a letter is put back at once.
+bool HasOnlyNumberCharacters(std::string_view text);
+
 // The lowest number a numeric text can still become while the player types on at its end,
 // given the number it reads now: "0" or "0.5" no lower than now (digits typed on only add),
 // "-2" any number down, "-0.5" down to -0.6; a text with an exponent or a blank after the

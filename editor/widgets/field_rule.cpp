@@ -158,7 +158,13 @@ std::optional<std::string> StepRefusal(std::string_view text, const FieldRule& r
 
 std::string TextWhileTyping(std::string_view text, std::string_view saved, const FieldRule& rule) {
     if (rule.freeText || IsStartOfNumber(text)) return std::string(text);
-    if (!IsNumericText(text)) return TextAfterChange(text, saved, rule);
+    // A separator typed where it reads as no number ("0,5" under a comma grouping) is put back
+    // once the player leaves the field: put back now, the digits typed after it would join the
+    // earlier text ("0.9" and "5" giving "0.95").
+    if (!IsNumericText(text)) {
+        return HasOnlyNumberCharacters(text) ? std::string(text)
+                                             : TextAfterChange(text, saved, rule);
+    }
     const std::string dotted = WithDecimalPoint(text);
     // An upper limit acts once no typing on can bring the number back below it: digits typed
     // after the bound's text only keep it there. A lower limit (and the zero rule) waits for the

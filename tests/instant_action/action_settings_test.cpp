@@ -210,6 +210,50 @@ TEST(OptionRules, WavesZeroAndBots) {
     EXPECT_EQ(bots.botsChanges, 1);
 }
 
+// Typed key by key, then the box left: a number takes the files' form, a separator that makes
+// no number waits and then puts back the earlier text, whole, not joined with the digits typed
+// after it; a letter is put back at once.
+TEST(OptionRules, ATypedTextIsWrittenOrPutBackWhenThePlayerLeavesTheBox) {
+    const struct {
+        char32_t decimal;
+        char32_t group;
+        int box;
+        const char* typed;
+        const char* whileTyped;
+        const char* left;
+    } cases[] = {
+        {'.', ',', 4, "0,5", "0,5", "0.6"},  // Friendly Fire Scale is never 0 nor 5
+        {'.', ',', 0, "1,000", "1,000", "1000"},
+        {'.', ',', 0, "1e2", "1e2", "100"},
+        {'.', ',', 0, "7x", "4", "4"},
+        {',', '.', 4, "0,5", "0,5", "0.5"},
+        {',', '.', 6, "1.000,5", "1.000,5", "4"},
+        {',', '.', 6, "2,5", "2,5", "3"},
+        {',', U'\u202F', 7,
+         "2\xA0"
+         "000",
+         "2\xA0"
+         "000",
+         "2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+        test::LocaleGuard locale(c.decimal, c.group);
+        FakeBoxes boxes;
+        boxes.earlier[c.box] = c.box == 4 ? "0.6" : "4";  // Friendly Fire Scale, or a count
+        std::string text;
+        for (const char* key = c.typed; *key; ++key) {
+            text = boxes.Text(c.box) + *key;
+            boxes.texts[c.box] = text;
+            OptionBoxChanged(boxes, c.box, true);
+            if (boxes.Text(c.box) != text) text = boxes.Text(c.box);  // put back at once
+        }
+        EXPECT_EQ(boxes.Text(c.box), c.whileTyped);
+        OptionBoxChanged(boxes, c.box);
+        EXPECT_EQ(boxes.Text(c.box), c.left);
+    }
+}
+
 TEST(OptionRules, SteppersChangeOnlyNumbers) {
     test::LocaleGuard locale('.', ',');
     EXPECT_EQ(SteppedText("5", 1), "6");

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -174,6 +175,17 @@ constexpr Locale kDeDE{"de_DE", ',', '.'};
 constexpr Locale kFrFR{"fr_FR", ',', U'\u202F'};
 constexpr Locale kLocales[] = {kC, kEnUS, kDeDE, kFrFR};
 
+// Each character as one key press, as a keyboard layout sends it (QTest's key clicks know
+// Latin-1 only, not fr_FR's narrow no-break space).
+void TypeKeys(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
 // One field of each kind, with the line that holds its setting.
 struct FieldOfKind {
     ControlRef box;
@@ -268,24 +280,31 @@ TEST_F(NumbersInEveryLocaleTest, ATypedNumberIsShownOnLeavingTheFieldAsTheSaveWr
     for (const Locale& locale : kLocales) {
         SCOPED_TRACE(locale.name);
         const LocaleGuard guard(locale.decimal, locale.group);
-        Restart();
-        for (const TypedRow& row : kTypedRows) {
-            if (std::string_view(row.locale.name) != locale.name) continue;
-            const FieldOfKind& f = *row.field;
-            SCOPED_TRACE(std::string(f.box.name) + "(" + std::to_string(f.box.index) + ") typed " +
-                         row.typed);
-            const std::string lineBefore = Line(FileOf(f), f.key);
-            QLineEdit* box = Box(f.box);
-            ASSERT_NE(box, nullptr);
-            const QString earlier = box->text();
-            Focus(box);
-            box->selectAll();
-            box->insert(QString::fromUtf8(row.typed));
-            QTest::keyClick(box, Qt::Key_Tab);
-            EXPECT_FALSE(box->hasFocus());
-            EXPECT_EQ(box->text(), row.shown ? QString::fromUtf8(row.shown) : earlier);
-            Trigger("frmFileSave");
-            EXPECT_EQ(Line(FileOf(f), f.key), row.line ? row.line : lineBefore);
+        // Each row pasted, then, on fresh files, typed key by key: both end alike.
+        for (const bool keyByKey : {false, true}) {
+            Restart();
+            for (const TypedRow& row : kTypedRows) {
+                if (std::string_view(row.locale.name) != locale.name) continue;
+                const FieldOfKind& f = *row.field;
+                SCOPED_TRACE(std::string(f.box.name) + "(" + std::to_string(f.box.index) + ") " +
+                             (keyByKey ? "typed " : "pasted ") + row.typed);
+                const std::string lineBefore = Line(FileOf(f), f.key);
+                QLineEdit* box = Box(f.box);
+                ASSERT_NE(box, nullptr);
+                const QString earlier = box->text();
+                Focus(box);
+                box->selectAll();
+                if (keyByKey) {
+                    TypeKeys(box, QString::fromUtf8(row.typed));
+                } else {
+                    box->insert(QString::fromUtf8(row.typed));
+                }
+                QTest::keyClick(box, Qt::Key_Tab);
+                EXPECT_FALSE(box->hasFocus());
+                EXPECT_EQ(box->text(), row.shown ? QString::fromUtf8(row.shown) : earlier);
+                Trigger("frmFileSave");
+                EXPECT_EQ(Line(FileOf(f), f.key), row.line ? row.line : lineBefore);
+            }
         }
         // A setting no one touched keeps the file's own text.
         EXPECT_EQ(Line(SystemFile("UT2004.ini"), "SoundVolume"), "0.900000");
