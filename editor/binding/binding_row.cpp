@@ -10,6 +10,7 @@
 #include "editor/binding/untouched.h"
 #include "editor/store/colour_text.h"
 #include "editor/store/leading_number.h"
+#include "editor/store/written_number.h"
 
 namespace kestrane {
 namespace {
@@ -22,6 +23,13 @@ constexpr std::string_view kPreview = "tbx_IRCColor";
 // A parsed channel held to what a colour can paint; the text keeps its own number.
 std::uint32_t Paintable(int v) {
     return static_cast<std::uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+// A number the player typed or stepped, in the one form the game reads; any other text as it
+// stands (the field's rule lets no such text stay, so it came from elsewhere).
+std::string FileText(std::string text, NumberKind kind) {
+    auto written = WrittenNumber(text, kind);
+    return written ? std::move(*written) : std::move(text);
 }
 
 }  // namespace
@@ -87,15 +95,19 @@ void SaveRow(BindingContext& ctx, const BindingRow& row) {
         std::array<std::string, 3> shown;
         for (size_t c = 0; c < 3; ++c) {
             shown[c] = ctx.controls.Text(boxes[c]);
-            if (!Untouched(ctx, boxes[c])) edited[c] = shown[c];
+            if (!Untouched(ctx, boxes[c])) {
+                edited[c] = FileText(shown[c], NumberKind::ColourChannel);
+            }
         }
         StoreUnlessUntouched(ctx, store, *line, {boxes[0], boxes[1], boxes[2]},
                              EditedColourText(store.LoadedValue(*line), edited, shown));
     } else {
         std::string text = ctx.controls.Text(row.control);
-        if (row.number || row.form == Form::TextLeft || row.form == Form::Number4) {
-            text = FileNumberText(text);
+        auto kind = ctx.controls.NumberKindOf(row.control);
+        if (!kind && (row.number || row.form == Form::TextLeft || row.form == Form::Number4)) {
+            kind = NumberKind::Fraction;
         }
+        if (kind) text = FileText(std::move(text), *kind);
         StoreUnlessUntouched(ctx, store, *line, {row.control}, std::move(text));
     }
 }

@@ -23,8 +23,8 @@ struct BindingRow {
     ControlRef control;        // for Colour rows: index = the colour set
     Form form;
     int n = 0;  // TextLeft(n)
-    // A numeric field bound as Text: like TextLeft and Number4 rows it saves with "." as the
-    // decimal point whatever the locale.
+    // A numeric field bound as Text: like TextLeft and Number4 rows it saves a typed number in
+    // the form the game reads (a decimal one unless its control says it holds a whole number).
     bool number = false;
 };
 

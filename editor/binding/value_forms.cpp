@@ -5,7 +5,6 @@
 
 #include "editor/store/number_readings.h"
 #include "editor/store/text_compare.h"
-#include "platform/base/regional.h"
 
 namespace kestrane {
 
@@ -75,16 +74,6 @@ std::string LoadText(Form form, std::string_view value, int /*n*/) {
         default:
             return std::string(value);
     }
-}
-
-std::string FileNumberText(std::string_view text) {
-    const char decimal = platform::DecimalSeparator();
-    std::string out(text);
-    if (decimal == '.' || !IsNumericText(text)) return out;
-    for (char& c : out) {
-        if (c == decimal) c = '.';
-    }
-    return out;
 }
 
 std::string ColourText(std::string_view red, std::string_view green, std::string_view blue) {

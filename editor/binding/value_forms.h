@@ -33,10 +33,6 @@ std::string LoadText(Form form, std::string_view value, int n = 0);
 // The number's shortest decimal text, at most 15 significant digits ("0.75", "1E+20").
 std::string ShortestNumberText(double value);
 
-// A number the player typed or stepped under a locale whose decimal separator is not ".",
-// written as the game reads it: "0,9" -> "0.9". Any other text stays as it is.
-std::string FileNumberText(std::string_view text);
-
 // "(B=" blue ",G=" green ",R=" red ",A=255)": the box texts as they stand.
 std::string ColourText(std::string_view red, std::string_view green, std::string_view blue);
 

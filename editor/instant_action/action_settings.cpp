@@ -1,6 +1,7 @@
 #include "editor/instant_action/action_settings.h"
 
 #include "editor/instant_action/game_types.h"
+#include "editor/instant_action/option_rules.h"
 #include "editor/store/number_readings.h"
 #include "editor/store/text_compare.h"
 
@@ -56,7 +57,12 @@ void StoreInstantActionSettings(IniStore& store, const OptionValues& now,
         if (check ? now.checks[i] == loaded.checks[i] : now.texts[i] == loaded.texts[i]) continue;
         const auto line = OptionLine(store, row);
         if (!line) continue;
-        store.SetValue(*line, check ? (now.checks[i] ? "True" : "False") : now.texts[i]);
+        if (check) {
+            store.SetValue(*line, now.checks[i] ? "True" : "False");
+        } else {
+            const auto written = WrittenNumber(now.texts[i], OptionNumberKind(row.index));
+            store.SetValue(*line, written ? *written : now.texts[i]);
+        }
     }
 }
 

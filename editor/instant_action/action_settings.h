@@ -35,7 +35,8 @@ std::string ShownNumber(const std::string& value);
 OptionValues ReadActionSettings(const IniStore& store);
 
 // Stores every option whose control differs from `loaded` into its line: "True"/"False" for
-// a check box, a number box's text unchanged. A row without a line stores nothing.
+// a check box, a number box's number in the form the game reads (WrittenNumber; any other
+// text unchanged). A row without a line stores nothing.
 void StoreInstantActionSettings(IniStore& store, const OptionValues& now,
                                 const OptionValues& loaded);
 

@@ -7,8 +7,16 @@
 
 #include "platform/base/ansi.h"
 
+#include "editor/store/written_number.h"
+
 namespace kestrane {
 namespace {
+
+// The number of bots as the game reads it, as the option files hold numbers; any other text as
+// it stands.
+std::string BotsText(const InstantChoices& c) {
+    return WrittenNumber(c.bots, NumberKind::Whole).value_or(c.bots);
+}
 
 // What the character is, as the message names it; empty for one that goes through.
 std::string_view Breaks(char c) {
@@ -51,7 +59,7 @@ std::optional<std::string> Problem(std::string_view what, const std::string& val
 }  // namespace
 
 std::string CommandLineText(const InstantChoices& c) {
-    std::string text = c.map + ".ut2?Game=" + c.gameClass + "?Numbots=" + c.bots +
+    std::string text = c.map + ".ut2?Game=" + c.gameClass + "?Numbots=" + BotsText(c) +
                        "?Difficulty=" + std::to_string(c.skill);
     if (c.mutatorOn) text += "?Mutator=" + c.mutatorClass;
     return text;
@@ -76,7 +84,7 @@ std::optional<std::string> CommandLineProblem(const InstantChoices& c) {
                "it.";
     }
     if (auto p = Problem("map", c.map)) return p;
-    if (auto p = Problem("number of bots", c.bots)) return p;
+    if (auto p = Problem("number of bots", BotsText(c))) return p;
     if (c.mutatorOn) return Problem("mutator class", c.mutatorClass);
     return std::nullopt;
 }

@@ -19,7 +19,8 @@ struct InstantChoices {
     bool mapBeyondAnsi = false;
 };
 
-// <map>.ut2?Game=<class>?Numbots=<bots>?Difficulty=<skill>[?Mutator=<class>]
+// <map>.ut2?Game=<class>?Numbots=<bots>?Difficulty=<skill>[?Mutator=<class>], the number of
+// bots written as the game reads a whole number ("1e1" -> "10").
 std::string CommandLineText(const InstantChoices& choices);
 // The same as the argument box shows it: a character Windows-1252 lacks as "?", for a map that
 // Play then refuses.

@@ -11,11 +11,33 @@
 #include "editor/store/text_routines.h"
 
 namespace kestrane {
+namespace {
+
+bool HasDigit(std::string_view text) {
+    return text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+}  // namespace
 
 void OptionBoxChanged(OptionBoxes& boxes, int box, bool typing) {
     const auto lead = [&](int i) { return LeadingNumber(boxes.Text(i)); };
     if (box == kBotsBox) boxes.BotsChanged();
-    if (typing && IsStartOfNumber(boxes.Text(box))) return;
+    const std::string text = boxes.Text(box);
+    if (typing && IsStartOfNumber(text)) return;
+    // Put back once the player leaves the box: digits typed on would join the earlier text.
+    if (typing && !IsNumericText(text) && HasOnlyNumberCharacters(text)) return;
+    // The box shows what the file and the command line will hold; a text with digits that
+    // reads as no number is not one the player meant ("0,5" under a comma grouping is not 5).
+    const bool numeric = IsNumericText(text);
+    const auto written = numeric ? WrittenNumber(text, OptionNumberKind(box)) : std::nullopt;
+    if ((!numeric && HasDigit(text)) || (numeric && !written && !typing)) {
+        boxes.SetText(box, boxes.EarlierText(box));
+        return;
+    }
+    if (!typing && written && *written != text) {
+        boxes.SetText(box, *written);
+        return;
+    }
     // The lowest number the box may still become as the player types on; its own number when
     // the text is set otherwise, or is no number the typing could go on with.
     const auto lowest = [&] {
@@ -48,6 +70,10 @@ bool IsWholeNumberOption(int box) {
         }
     }
     return box == kBotsBox;
+}
+
+NumberKind OptionNumberKind(int box) {
+    return IsWholeNumberOption(box) ? NumberKind::Whole : NumberKind::Fraction;
 }
 
 std::optional<std::string> SteppedText(std::string_view text, double delta, bool whole) {

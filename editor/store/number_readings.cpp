@@ -19,41 +19,42 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The whole text as one number under the regional settings, or nothing.
-std::optional<double> ReadLocale(std::string_view text) {
+// The whole text as one number under the regional settings, in the form from_chars reads (a
+// "-", digits, "." and an exponent as typed), or nothing.
+std::optional<std::string> ReadLocalePlain(std::string_view text) {
     // "." always reads as a decimal point: the fields write it and the files hold it. A locale
     // whose group separator is "." therefore groups no digits.
     const char decimal = platform::DecimalSeparator();
     const char group = platform::DigitGroupSeparator();
     auto isDecimal = [decimal](char c) { return c == '.' || c == decimal; };
+    const bool grouping = !isDecimal(group);
     size_t i = 0;
     const size_t n = text.size();
     while (i < n && IsBlank(text[i])) ++i;
 
-    std::string plain;  // the number in the form from_chars reads
+    std::string plain;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         if (text[i] == '-') plain += '-';
         ++i;
     }
+    const size_t wholeStart = i;
     size_t digits = 0;
-    while (i < n) {
-        if (IsDigit(text[i])) {
-            plain += text[i++];
-            ++digits;
-        } else if (!isDecimal(group) && text[i] == group && digits > 0 && i + 1 < n &&
-                   IsDigit(text[i + 1])) {
-            ++i;  // a group separator only between digits of the whole part
-        } else {
-            break;
-        }
+    while (i < n && IsDigit(text[i])) plain += text[i++], ++digits;
+    // A group separator stands only between groups of three digits, after a first group of one
+    // to three that does not begin with 0: "1,000" and "12,345" are grouped; "0,5", "1,5",
+    // "1234,567" and "1,0000" are no number at all.
+    const size_t firstGroup = digits;
+    while (grouping && i + 1 < n && text[i] == group && IsDigit(text[i + 1])) {
+        if (firstGroup == 0 || firstGroup > 3 || text[wholeStart] == '0') return std::nullopt;
+        size_t groupDigits = 0;
+        for (++i; i < n && IsDigit(text[i]); ++i, ++groupDigits) plain += text[i];
+        if (groupDigits != 3) return std::nullopt;
+        digits += groupDigits;
     }
     if (i < n && isDecimal(text[i])) {
         plain += '.';
         ++i;
-        while (i < n && IsDigit(text[i])) {
-            plain += text[i++];
-            ++digits;
-        }
+        while (i < n && IsDigit(text[i])) plain += text[i++], ++digits;
     }
     if (digits == 0) return std::nullopt;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
@@ -61,22 +62,25 @@ std::optional<double> ReadLocale(std::string_view text) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) plain += text[i++];
         size_t expDigits = 0;
-        while (i < n && IsDigit(text[i])) {
-            plain += text[i++];
-            ++expDigits;
-        }
+        while (i < n && IsDigit(text[i])) plain += text[i++], ++expDigits;
         if (expDigits == 0) return std::nullopt;
     }
     while (i < n && IsBlank(text[i])) ++i;
     if (i != n) return std::nullopt;
+    return plain;
+}
 
+std::optional<double> ReadLocale(std::string_view text) {
+    const auto plain = ReadLocalePlain(text);
+    if (!plain) return std::nullopt;
     double value = 0;
-    const char* first = plain.data();
+    const char* first = plain->data();
+    const char* last = first + plain->size();
     if (*first == '-') ++first;  // from_chars takes no "+"; the sign is put back below
-    const auto [end, ec] = std::from_chars(first, plain.data() + plain.size(), value);
-    if (end != plain.data() + plain.size()) return std::nullopt;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (end != last) return std::nullopt;
     if (ec == std::errc::result_out_of_range) return std::nullopt;
-    return plain[0] == '-' ? -value : value;
+    return (*plain)[0] == '-' ? -value : value;
 }
 
 // "%.15g" without the C library's locale: the game's files and the fields want it fixed.
@@ -96,6 +100,10 @@ bool IsNumericText(std::string_view text) {
 
 double LocaleNumber(std::string_view text) {
     return ReadLocale(text).value_or(0);
+}
+
+std::optional<std::string> LocaleNumberPlain(std::string_view text) {
+    return ReadLocalePlain(text);
 }
 
 double FieldNumber(std::string_view text) {
@@ -166,7 +174,26 @@ bool IsPlainNumber(std::string_view text) {
 }
 
 bool IsStartOfNumber(std::string_view text) {
-    return !IsNumericText(text) && IsNumericText(std::string(text) + "0");
+    if (IsNumericText(text)) return false;
+    // Up to three digits more: "1," under a comma grouping goes on to "1,000".
+    std::string more(text);
+    for (int digit = 0; digit < 3; ++digit) {
+        more += '0';
+        if (IsNumericText(more)) return true;
+    }
+    return false;
+}
+
+bool HasOnlyNumberCharacters(std::string_view text) {
+    const char decimal = platform::DecimalSeparator();
+    const char group = platform::DigitGroupSeparator();
+    for (const char c : text) {
+        const bool numberCharacter = IsDigit(c) || IsBlank(c) || c == '+' || c == '-' || c == '.' ||
+                                     c == ',' || c == 'e' || c == 'E' || c == '\xA0' ||
+                                     c == decimal || c == group;
+        if (!numberCharacter) return false;
+    }
+    return true;
 }
 
 double LowestByTyping(std::string_view text, double now) {

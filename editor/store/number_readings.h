@@ -3,18 +3,27 @@
 // the user's decimal separator alike, and write ".".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kestrane {
 
-// The whole text reads as one number under the regional settings: blanks around it, a sign,
-// digits (the digit-group separator between digits of the whole part), at most one decimal
-// separator ("." or the user's) with digits on at least one side, an optional exponent.
+// The whole text reads as one number under the regional settings, as a person means it:
+// blanks around it, a sign, digits, at most one decimal point ("." or the user's decimal
+// separator) with digits on at least one side, an optional exponent. The user's digit-group
+// separator stands only between groups of three digits after a first group of one to three
+// ("1,000", "12,345.5"); where it is "." it is the decimal point. Any other separator makes
+// the text no number ("0,5" and "1.000,5" under a comma grouping).
 bool IsNumericText(std::string_view text);
 
 // That reading; 0 for a text that is not numeric.
 double LocaleNumber(std::string_view text);
+
+// That reading in the form the exact routines take: "-" for a negative number, the digits
+// without grouping, "." as the point, the exponent as typed ("1,000.5" -> "1000.5",
+// "+2,5e1" -> "2.5e1" under a comma decimal separator). Nothing for a text that is not numeric.
+std::optional<std::string> LocaleNumberPlain(std::string_view text);
 
 // The leading number as the fields' bound tests read it: the user's decimal separator reads
 // as a decimal point too, so a typed "0,5" tests as 0.5 in a comma locale.
@@ -43,8 +52,15 @@ std::string BoundText(double value);
 bool IsPlainNumber(std::string_view text);
 
 // A text that is no number yet but begins one: the empty text, a sign, a decimal separator,
-// "-.", "1e", "1e-". A player typing a number passes through these; they are left as typed.
+// "-.", "1e", "1e-", "1," under a comma grouping. A player typing a number passes through
+// these; they are left as typed.
 bool IsStartOfNumber(std::string_view text);
+
+// The text holds only characters a number is typed with: digits, signs, "." and ",", blanks,
+// the no-break space, the user's separators and the exponent's "e". A player typing such a
+// text may be typing a number in their own way ("0,5" under a comma grouping); it waits as
+// typed until they leave the field, where a letter is put back at once.
+bool HasOnlyNumberCharacters(std::string_view text);
 
 // The lowest number a numeric text can still become while the player types on at its end,
 // given the number it reads now: "0" or "0.5" no lower than now (digits typed on only add),

@@ -37,12 +37,14 @@ class Field {
             if (rule_.zeroRule) ZeroRule();
             return;
         }
-        // The game reads only "." as decimal point: a typed locale separator becomes one, and
-        // the text so written runs the rule.
-        if (std::string dotted = WithDecimalPoint(text_); dotted != text_) {
-            Set(std::move(dotted));
+        // The field shows what the file will hold: the number in the one form the game reads,
+        // and the text so written runs the rule.
+        const auto written = WrittenNumber(text_, rule_.kind);
+        if (written && *written != text_) {
+            Set(*written);
             return;
         }
+        const std::string before = text_;
         if (rule_.upperFirst) {
             Upper();
             Lower();
@@ -50,20 +52,24 @@ class Field {
             Lower();
             Upper();
         }
+        // A number no plain text holds ("1e300") that no bound replaced cannot be saved.
+        if (!written && text_ == before) Set(saved_);
         if (rule_.zeroRule) ZeroRule();
     }
 
   private:
     static constexpr int kMaxDepth = 32;
 
+    // The bounds test the number the text reads as; a text the rule rewrote is a plain number,
+    // whose leading number is that reading.
+    double Reading() const {
+        return IsNumericText(text_) ? LocaleNumber(text_) : FieldNumber(text_);
+    }
     void Lower() {
-        if (rule_.lower && FieldNumber(text_) <= *rule_.lower) Set(BoundText(*rule_.lower));
+        if (rule_.lower && Reading() <= *rule_.lower) Set(BoundText(*rule_.lower));
     }
     void Upper() {
-        if (!rule_.upper) return;
-        const double reading = rule_.upperReadsLocale && IsNumericText(text_) ? LocaleNumber(text_)
-                                                                              : FieldNumber(text_);
-        if (reading >= *rule_.upper) Set(BoundText(*rule_.upper));
+        if (rule_.upper && Reading() >= *rule_.upper) Set(BoundText(*rule_.upper));
     }
     void ZeroRule() {
         if (FieldNumber(text_) <= 0) Set("0");
@@ -87,10 +93,11 @@ std::optional<double> BoundBeyond(double reading, const FieldRule& rule, const S
 // The exact sum one press makes from a finite plain number, or from an empty text read as 0; a
 // whole-number setting lands on the next whole number in the step's direction. Nothing when the
 // sum is too long to write out.
-std::optional<std::string> ExactStepped(std::string_view text, const StepRule& step, bool up) {
+std::optional<std::string> ExactStepped(std::string_view text, const StepRule& step, bool up,
+                                        bool whole) {
     const std::string_view number = Unblanked(text);
     return SteppedSum(number.empty() ? "0" : WithDecimalPoint(number), up ? step.step : -step.step,
-                      step.integer);
+                      whole);
 }
 
 // The text one press sets before any limit acts.
@@ -101,7 +108,7 @@ std::string SteppedText(std::string_view text, const FieldRule& rule, const Step
         const auto bound = BoundBeyond(reading, rule, step, up);
         return bound ? BoundText(*bound) : std::string(text);
     }
-    const auto stepped = ExactStepped(text, step, up);
+    const auto stepped = ExactStepped(text, step, up, rule.kind == NumberKind::Whole);
     return stepped ? *stepped : std::string(text);  // refused before the press
 }
 
@@ -134,12 +141,13 @@ std::optional<std::string> StepRefusal(std::string_view text, const FieldRule& r
     if (number.empty()) return std::nullopt;
     if (!IsPlainNumber(WithDecimalPoint(number))) return NoNumberToStepFrom(text);
     const double reading = FieldNumber(text);
-    if (step.integer && std::isfinite(reading) &&
+    const bool whole = rule.kind == NumberKind::Whole;
+    if (whole && std::isfinite(reading) &&
         (reading < kGameIntegerLowest || reading > kGameIntegerHighest)) {
         return NoWholeNumberToStepFrom(text);
     }
     if (std::isfinite(reading)) {
-        if (ExactStepped(text, step, up)) return std::nullopt;
+        if (ExactStepped(text, step, up, whole)) return std::nullopt;
         return NoPlainStepFrom(text);
     }
     if (BoundBeyond(reading, rule, step, up)) return std::nullopt;
@@ -150,12 +158,18 @@ std::optional<std::string> StepRefusal(std::string_view text, const FieldRule& r
 
 std::string TextWhileTyping(std::string_view text, std::string_view saved, const FieldRule& rule) {
     if (rule.freeText || IsStartOfNumber(text)) return std::string(text);
-    if (!IsNumericText(text)) return TextAfterChange(text, saved, rule);
+    // A separator typed where it reads as no number ("0,5" under a comma grouping) is put back
+    // once the player leaves the field: put back now, the digits typed after it would join the
+    // earlier text ("0.9" and "5" giving "0.95").
+    if (!IsNumericText(text)) {
+        return HasOnlyNumberCharacters(text) ? std::string(text)
+                                             : TextAfterChange(text, saved, rule);
+    }
     const std::string dotted = WithDecimalPoint(text);
     // An upper limit acts once no typing on can bring the number back below it: digits typed
     // after the bound's text only keep it there. A lower limit (and the zero rule) waits for the
     // player to finish, since digits typed after its text would make another number of it.
-    const double reading = rule.upperReadsLocale ? LocaleNumber(dotted) : FieldNumber(dotted);
+    const double reading = LocaleNumber(dotted);
     const bool settled =
         rule.upper && reading >= *rule.upper && LowestByTyping(dotted, reading) >= *rule.upper;
     return settled ? TextAfterChange(dotted, saved, rule) : dotted;

@@ -8,17 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "editor/store/written_number.h"
+
 namespace kestrane {
 
 // The bounds a field's change handler applies. Both tests are inclusive: a value equal to a
 // bound is rewritten to the bound's own text too.
 struct FieldRule {
-    std::optional<double> lower;  // tested by the field number
-    std::optional<double> upper;  // tested by the field number, or by the locale number
-    bool upperReadsLocale = false;
-    bool upperFirst = false;  // the upper bound is tested before the lower one
-    bool zeroRule = false;    // last of all, also after a revert: 0 or less becomes "0"
-    bool freeText = false;    // any text stays: no test at all
+    std::optional<double> lower;  // tested by the number the text reads as
+    std::optional<double> upper;  // tested by the number the text reads as
+    bool upperFirst = false;      // the upper bound is tested before the lower one
+    bool zeroRule = false;        // last of all, also after a revert: 0 or less becomes "0"
+    bool freeText = false;        // any text stays: no test at all
+    // What the number becomes in the file. A whole-number setting (the game reads it as a
+    // 32-bit signed whole number) also steps in whole numbers within that range, and a step
+    // from a number outside it is refused.
+    NumberKind kind = NumberKind::Fraction;
 };
 
 // A stepper button pair's step and their own limits, tested after the field's rule has run.
@@ -26,22 +31,23 @@ struct StepRule {
     double step = 1;
     std::optional<double> cap;    // up: at or above (locale number) becomes the cap
     std::optional<double> floor;  // down: at or below (field number) becomes the floor
-    // The game reads the key as a 32-bit signed whole number: a step writes a whole number in
-    // that range, and one from a number outside it is refused.
-    bool integer = false;
 };
 
 // The text a field holds once its text changed to `text` and its change handler ran, every
 // text the handler writes running the handler again, nested, as a text box does; `saved` is
-// the remembered field text.
+// the remembered field text. A number is first rewritten as the file will hold it
+// (WrittenNumber: "1,000" -> "1000", "1e2" -> "100", "2.5" -> "3" in a whole-number field),
+// so the field shows what a save writes; a text that is no number, or one that cannot be
+// written and lies within the bounds, is put back to `saved`.
 std::string TextAfterChange(std::string_view text, std::string_view saved, const FieldRule& rule);
 
 // The text a field holds once the player's typing changed it to `text`. The start of a number
-// ("", "-", "0.", "1e-") stays as typed, and so does a number below a lower bound or at or
-// below 0 under the zero rule ("0" on the way to "0.5", "-3"), since digits typed after the
-// bound's text would make another number of it; those limits act in TextAfterChange once the
-// player leaves the field, or before a save. A number above an upper bound that no typing on
-// can bring back ("30" over 25) takes the bound at once.
+// ("", "-", "0.", "1e-", "1,") stays as typed, as does a text of number characters that reads
+// as no number ("0,5" under a comma grouping: put back once the player leaves), and so does a
+// number below a lower bound or at or below 0 under the zero rule ("0" on the way to "0.5", "-3"),
+// since digits typed after the bound's text would make another number of it; those limits act in
+// TextAfterChange once the player leaves the field, or before a save. A number above an upper bound
+// that no typing on can bring back ("30" over 25) takes the bound at once.
 std::string TextWhileTyping(std::string_view text, std::string_view saved, const FieldRule& rule);
 
 // Why one press of the up (`up`) or down button cannot start from `text`, or nothing when it

@@ -8,6 +8,7 @@
 
 #include "editor/store/program_state.h"
 #include "platform/base/ansi.h"
+#include "platform/base/regional.h"
 #include "platform/message_box.h"
 
 namespace kestrane {
@@ -35,8 +36,14 @@ bool NumericField::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// The box's text as the rule reads it: the locale's group separator (fr_FR's narrow no-break
+// space too) becomes the 8-bit character the readings take for it.
+std::string NumericField::Text() const {
+    return platform::NumberBoxText(box_->text());
+}
+
 void NumericField::GotFocus() {
-    State().savedFieldText = platform::ToAnsi(box_->text());
+    State().savedFieldText = Text();
 }
 
 // The rule's own nesting (each text it writes runs it again) is worked out by the rule; the
@@ -47,15 +54,19 @@ void NumericField::Change() {
     if (showing_) return;
     typing_ = box_->isModified() && !State().fillingTabs;
     if (State().fillingTabs) return;
-    const std::string text = platform::ToAnsi(box_->text());
-    Show(typing_ ? TextWhileTyping(text, State().savedFieldText, rule_)
-                 : TextAfterChange(text, State().savedFieldText, rule_));
+    const std::string text = Text();
+    // A text the rule leaves as it is stays as typed, separator and cursor alike.
+    const std::string ruled = typing_ ? TextWhileTyping(text, State().savedFieldText, rule_)
+                                      : TextAfterChange(text, State().savedFieldText, rule_);
+    if (ruled != text) Show(ruled);
 }
 
 void NumericField::FinishTyping() {
     if (!typing_) return;
     typing_ = false;
-    Show(TextAfterChange(platform::ToAnsi(box_->text()), State().savedFieldText, rule_));
+    const std::string text = Text();
+    const std::string ruled = TextAfterChange(text, State().savedFieldText, rule_);
+    if (ruled != text) Show(ruled);
 }
 
 void FinishTypingInFocusedField() {
@@ -66,15 +77,19 @@ void FinishTypingInFocusedField() {
     }
 }
 
+// A press while the player is still typing first finishes the typing: the step counts from the
+// number the field then shows.
 void NumericField::StepUp() {
-    const std::string text = platform::ToAnsi(box_->text());
+    FinishTyping();
+    const std::string text = Text();
     if (Refused(StepRefusal(text, rule_, steps_, true))) return;
     typing_ = false;
     Show(TextAfterStepUp(text, State().savedFieldText, rule_, steps_));
 }
 
 void NumericField::StepDown() {
-    const std::string text = platform::ToAnsi(box_->text());
+    FinishTyping();
+    const std::string text = Text();
     if (Refused(StepRefusal(text, rule_, steps_, false))) return;
     typing_ = false;
     Show(TextAfterStepDown(text, State().savedFieldText, rule_, steps_));

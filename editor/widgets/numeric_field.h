@@ -26,6 +26,7 @@ class NumericField : public QObject {
     NumericField(QLineEdit* box, const FieldRule& rule, const StepRule& steps);
 
     QLineEdit* Box() const { return box_; }
+    const FieldRule& Rule() const { return rule_; }
     // The handlers, as the box and its buttons run them.
     void GotFocus();
     void Change();
@@ -41,6 +42,7 @@ class NumericField : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    std::string Text() const;
     void Show(const std::string& text);
     bool Refused(const std::optional<std::string>& why);
 

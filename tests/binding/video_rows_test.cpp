@@ -401,12 +401,14 @@ TEST_F(VideoRowsTest, GreyedFieldsShowNothingAndTheirTipSaysWhatTheFileHolds) {
 }
 
 TEST_F(VideoRowsTest, UnderACommaLocaleFileValuesReadAndTypedNumbersSaveWithAPoint) {
-    const test::LocaleGuard french(',', ' ');
+    const test::LocaleGuard french(',', U'\u202F');
     EXPECT_TRUE(IsNumericText("0.800000"));
     EXPECT_TRUE(IsNumericText("0,8"));
     Load(
         "[WinDrv.WindowsClient]\nGamma=0.830000\n[ALAudio.ALAudioSubsystem]\nChannels=32\n"
         "MusicVolume=0.800000\n[PixoDrv.PixoRenderDevice]\nFilterQuality3D=2\n");
+    // The window's whole-number fields say so; a control that does not is saved as a decimal.
+    controls.numberKinds[{"tbx_video", 20}] = NumberKind::Whole;
     controls.SetText({"tbx_video", 0}, "0,9");
     controls.SetText({"tbx_video", 23}, "1,5");
     controls.SetText({"tbx_video", 24}, "0,25");
@@ -416,8 +418,7 @@ TEST_F(VideoRowsTest, UnderACommaLocaleFileValuesReadAndTypedNumbersSaveWithAPoi
     EXPECT_EQ(GetVal(ut, "Gamma"), "0.9");
     EXPECT_EQ(GetVal(ut, "Channels"), "1.5");
     EXPECT_EQ(GetVal(ut, "MusicVolume"), "0.25");
-    EXPECT_EQ(GetVal(ut, "FilterQuality3D"), "3.5");
-    EXPECT_EQ(FileNumberText("a,b"), "a,b");  // not a number: as it stands
+    EXPECT_EQ(GetVal(ut, "FilterQuality3D"), "4");
 }
 
 TEST_F(VideoRowsTest, DirectXRowsFollowTheLoadedDeviceAndEachSectionKeepsItsOwnLine) {

@@ -164,9 +164,14 @@ class FakeBoxes : public OptionBoxes {
         texts[box] = text;
         OptionBoxChanged(*this, box);
     }
+    std::string EarlierText(int box) const override {
+        const auto it = earlier.find(box);
+        return it == earlier.end() ? std::string() : it->second;
+    }
     void BotsChanged() override { ++botsChanges; }
 
     std::map<int, std::string> texts;
+    std::map<int, std::string> earlier;
     int botsChanges = 0;
 };
 
@@ -186,13 +191,15 @@ TEST(OptionRules, WavesZeroAndBots) {
         {{{3, "5"}}, 3, "", "0"},
         {{}, 3, "-3", "0"},
         {{}, 3, "abc", "0"},
-        {{}, 3, "7x", "7x"},
-        {{}, 3, "0.25", "0.25"},
+        {{{3, "5"}}, 3, "7x", "5"},  // digits that are no number: the earlier text
+        {{}, 3, "2.5", "3"},         // a whole-number option: whole, halves away from zero
+        {{}, 4, "0.25", "0.25"},     // Friendly Fire Scale keeps its fraction
         {{{57, "5"}}, 57, "", "0"},
     };
     for (const Case& c : cases) {
         FakeBoxes boxes;
         boxes.texts = c.before;
+        boxes.earlier = c.before;
         boxes.SetText(c.box, c.typed);
         EXPECT_EQ(boxes.Text(c.box), c.expected) << c.box << " " << c.typed;
     }
@@ -201,6 +208,50 @@ TEST(OptionRules, WavesZeroAndBots) {
     EXPECT_EQ(bots.botsChanges, 1);
     bots.SetText(3, "7");
     EXPECT_EQ(bots.botsChanges, 1);
+}
+
+// Typed key by key, then the box left: a number takes the files' form, a separator that makes
+// no number waits and then puts back the earlier text, whole, not joined with the digits typed
+// after it; a letter is put back at once.
+TEST(OptionRules, ATypedTextIsWrittenOrPutBackWhenThePlayerLeavesTheBox) {
+    const struct {
+        char32_t decimal;
+        char32_t group;
+        int box;
+        const char* typed;
+        const char* whileTyped;
+        const char* left;
+    } cases[] = {
+        {'.', ',', 4, "0,5", "0,5", "0.6"},  // Friendly Fire Scale is never 0 nor 5
+        {'.', ',', 0, "1,000", "1,000", "1000"},
+        {'.', ',', 0, "1e2", "1e2", "100"},
+        {'.', ',', 0, "7x", "4", "4"},
+        {',', '.', 4, "0,5", "0,5", "0.5"},
+        {',', '.', 6, "1.000,5", "1.000,5", "4"},
+        {',', '.', 6, "2,5", "2,5", "3"},
+        {',', U'\u202F', 7,
+         "2\xA0"
+         "000",
+         "2\xA0"
+         "000",
+         "2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+        test::LocaleGuard locale(c.decimal, c.group);
+        FakeBoxes boxes;
+        boxes.earlier[c.box] = c.box == 4 ? "0.6" : "4";  // Friendly Fire Scale, or a count
+        std::string text;
+        for (const char* key = c.typed; *key; ++key) {
+            text = boxes.Text(c.box) + *key;
+            boxes.texts[c.box] = text;
+            OptionBoxChanged(boxes, c.box, true);
+            if (boxes.Text(c.box) != text) text = boxes.Text(c.box);  // put back at once
+        }
+        EXPECT_EQ(boxes.Text(c.box), c.whileTyped);
+        OptionBoxChanged(boxes, c.box);
+        EXPECT_EQ(boxes.Text(c.box), c.left);
+    }
 }
 
 TEST(OptionRules, SteppersChangeOnlyNumbers) {

@@ -91,13 +91,14 @@ TEST_F(MouseTabsTest, AColourStepRepaintsThePreviewAndSavesOnlyThatChannel) {
     Click("b_IRC_Blue_Sub", 24);
     Click("b_IRC_Blue_Sub", 24);
     EXPECT_EQ(Box("txb_IRC_Blue", 24)->text(), "0");
-    Box("txb_IRC_Green", 1)->setText("12.5");
-    EXPECT_EQ(Preview(1), QColor(7, 12, 0));
+    Box("txb_IRC_Green", 1)->setText("12.5");  // a channel is whole: halves away from zero
+    EXPECT_EQ(Box("txb_IRC_Green", 1)->text(), "13");
+    EXPECT_EQ(Preview(1), QColor(7, 13, 0));
     Box("txb_IRC_Red", 2)->setText("300");  // a colour the file lacks stays unwritten
     EXPECT_EQ(Box("txb_IRC_Red", 2)->text(), "255");
     const std::string saved = SavedUser();
     EXPECT_NE(saved.find("IRCTextColor=(B=10,G=20,R=35,A=128)\r\n"), std::string::npos);
-    EXPECT_NE(saved.find("IRCNickColor=(B=-20,G=12.5,R=7,A=255)\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("IRCNickColor=(B=-20,G=13,R=7,A=255)\r\n"), std::string::npos);
     EXPECT_NE(saved.find("CustomCrossHairColor=(R=1, G=2, B=0, A=40)\r\n"), std::string::npos);
     EXPECT_EQ(saved.find("IRCActionColor"), std::string::npos);
 }

@@ -28,7 +28,7 @@ TEST(CommFieldRule, EditsRevertOrClampToTheBounds) {
         {0, "4", "9.0", "9"},
         {0, "4", "-3", "0"},
         {0, "4", "12", "9"},
-        {0, "4", "1,5", "1,5"},
+        {0, "4", "1,5", "4"},  // a comma between "1" and "5" groups no digits: no number
         {3, "", "1.5", "1"},
         {4, "", "1,000", "255"},
         {4, "", "255.0", "255"},

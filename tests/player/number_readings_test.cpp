@@ -4,6 +4,7 @@
 
 #include "editor/binding/value_forms.h"
 #include "editor/store/leading_number.h"
+#include "editor/store/written_number.h"
 #include "tests/player/locale_guard.h"
 
 namespace kestrane {
@@ -22,7 +23,7 @@ TEST(NumberReadings, NumericTestAndLocaleNumberWithAPoint) {
     const NumericCase cases[] = {
         {"5", true, 5},        {" 12 ", true, 12}, {"-3", true, -3},    {"+2", true, 2},
         {"0.", true, 0},       {".5", true, 0.5},  {"1e3", true, 1000}, {"2.5E-1", true, 0.25},
-        {"1,000", true, 1000}, {"1,5", true, 15},  {"", false, 0},      {"   ", false, 0},
+        {"1,000", true, 1000}, {"1,5", false, 0},  {"", false, 0},      {"   ", false, 0},
         {"-", false, 0},       {".", false, 0},    {"1.2.3", false, 0}, {"12a", false, 0},
         {"1e", false, 0},      {",5", false, 0},   {"1,,0", false, 0},  {"&H10", false, 0},
     };
@@ -39,8 +40,8 @@ TEST(NumberReadings, NumericTestAndLocaleNumberWithAComma) {
     const LocaleGuard locale(',', '.');
     const NumericCase cases[] = {
         // "." reads as a decimal point too (the fields write it), so it groups no digits.
-        {"0,5", true, 0.5}, {"1.000", true, 1},  {"1.000,25", false, 0},
-        {"0.6", true, 0.6}, {",", false, 0},     {"1,2,3", false, 0},
+        {"0,5", true, 0.5}, {"1.000", true, 1}, {"1.000,25", false, 0},
+        {"0.6", true, 0.6}, {",", false, 0},    {"1,2,3", false, 0},
     };
     for (const NumericCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -84,6 +85,182 @@ TEST(NumberReadings, NumberAndIntegerTexts) {
     // What the fields write goes into the files, which the game reads with "." only.
     EXPECT_EQ(NumberText(0.5), "0.5");
     EXPECT_EQ(NumberText(1000.5), "1000.5");  // no grouping
+}
+
+struct Locale {
+    const char* name;
+    char32_t decimal;
+    char32_t group;
+};
+constexpr Locale kC{"C", '.', ','};
+constexpr Locale kEnUS{"en_US", '.', ','};
+constexpr Locale kDeDE{"de_DE", ',', '.'};
+constexpr Locale kFrFR{"fr_FR", ',', U'\u202F'};
+
+constexpr NumberKind kWhole = NumberKind::Whole;
+constexpr NumberKind kFraction = NumberKind::Fraction;
+constexpr NumberKind kChannel = NumberKind::ColourChannel;
+
+// The text a typed number is written as, in the file and in the field once the player leaves
+// it, by locale and kind of setting. fr_FR's narrow no-break space reaches the readings as
+// the 8-bit no-break space (NumberBoxText, below).
+struct WrittenCase {
+    Locale locale;
+    NumberKind kind;
+    const char* typed;
+    const char* written;  // nullptr: no number, the field puts back its earlier text
+};
+
+TEST(WrittenNumber, EveryLocaleWritesTheOneFormTheGameReads) {
+    const WrittenCase cases[] = {
+        // Grouping only between groups of three digits.
+        {kEnUS, kWhole, "1,000", "1000"},
+        {kEnUS, kWhole, "9,000", "9000"},
+        {kEnUS, kFraction, "1,500", "1500"},
+        {kEnUS, kFraction, "12,345.5", "12345.5"},
+        {kEnUS, kFraction, "1,234,567", "1234567"},
+        {kEnUS, kFraction, "0,5", nullptr},  // never 5
+        {kEnUS, kFraction, "-0,25", nullptr},
+        {kEnUS, kFraction, "1,5", nullptr},
+        {kEnUS, kFraction, "2,5", nullptr},
+        {kEnUS, kFraction, "0,500", nullptr},
+        {kEnUS, kFraction, "1234,567", nullptr},
+        {kEnUS, kFraction, "1,0000", nullptr},
+        {kEnUS, kFraction, "1.000,5", nullptr},
+        {kEnUS, kFraction, "1 000", nullptr},
+        {kC, kFraction, "1,000", "1000"},
+        {kC, kFraction, "0,5", nullptr},
+        // No exponent; whole settings whole, halves away from zero, held to 32 bits.
+        {kEnUS, kFraction, "1e2", "100"},
+        {kEnUS, kWhole, "1e2", "100"},
+        {kEnUS, kWhole, "1e1", "10"},
+        {kEnUS, kFraction, "2.5E-1", "0.25"},
+        {kEnUS, kWhole, "2.5", "3"},
+        {kEnUS, kWhole, "-2.5", "-3"},
+        {kEnUS, kWhole, "2.4999999999999999999", "2"},
+        {kEnUS, kWhole, "-0.4", "0"},
+        {kEnUS, kWhole, "1.000", "1"},
+        {kEnUS, kWhole, "2147483648", "2147483647"},
+        {kEnUS, kWhole, "-1e10", "-2147483648"},
+        {kEnUS, kWhole, "1e300", "2147483647"},
+        {kEnUS, kFraction, "1e300", nullptr},  // 301 digits: no plain text the game reads
+        // No "+", no blank; a point with digits on both sides.
+        {kEnUS, kFraction, "+2", "2"},
+        {kEnUS, kFraction, "+.5", "0.5"},
+        {kEnUS, kFraction, "-.5", "-0.5"},
+        {kEnUS, kFraction, "5.", "5"},
+        {kEnUS, kFraction, " 7 ", "7"},
+        // A number typed in the game's form is written as typed.
+        {kEnUS, kFraction, "0.50", "0.50"},
+        {kEnUS, kFraction, "0.900000", "0.900000"},
+        {kEnUS, kFraction, "1.000", "1.000"},
+        {kEnUS, kFraction, "-3", "-3"},
+        {kEnUS, kWhole, "007", "007"},
+        {kEnUS, kFraction, "a,b", nullptr},
+        {kEnUS, kFraction, "7x", nullptr},
+        // Colour channels: whole, 0 to 255.
+        {kEnUS, kChannel, "1,5", nullptr},
+        {kEnUS, kChannel, "1e2", "100"},
+        {kEnUS, kChannel, "2.5", "3"},
+        {kEnUS, kChannel, "0.5", "1"},
+        {kEnUS, kChannel, "300", "255"},
+        {kEnUS, kChannel, "-5", "0"},
+        {kEnUS, kChannel, "12", "12"},
+        // de_DE: "," and "." are both the decimal point; nothing groups.
+        {kDeDE, kFraction, "0,5", "0.5"},
+        {kDeDE, kFraction, "0,50", "0.50"},
+        {kDeDE, kFraction, "-0,25", "-0.25"},
+        {kDeDE, kFraction, "1,5", "1.5"},
+        {kDeDE, kFraction, "1.000", "1.000"},
+        {kDeDE, kFraction, "1,000", "1.000"},
+        {kDeDE, kWhole, "1.000", "1"},
+        {kDeDE, kWhole, "2,5", "3"},
+        {kDeDE, kWhole, "1e2", "100"},
+        {kDeDE, kChannel, "2,5", "3"},
+        {kDeDE, kChannel, "1.000", "1"},
+        {kDeDE, kFraction, "1.000,5", nullptr},
+        {kDeDE, kFraction, "1 000", nullptr},
+        {kDeDE, kFraction,
+         "2\xA0"
+         "000",
+         nullptr},
+        // fr_FR: the (narrow) no-break space groups; a plain blank does not.
+        {kFrFR, kWhole,
+         "2\xA0"
+         "000",
+         "2000"},
+        {kFrFR, kFraction,
+         "12\xA0"
+         "345,5",
+         "12345.5"},
+        {kFrFR, kFraction,
+         "2\xA0"
+         "00",
+         nullptr},
+        {kFrFR, kFraction, "2 000", nullptr},
+        {kFrFR, kFraction, "0,5", "0.5"},
+        {kFrFR, kFraction, "1.000", "1.000"},
+        {kFrFR, kFraction, "1,000", "1.000"},
+    };
+    for (const WrittenCase& c : cases) {
+        const char* kind = c.kind == kWhole ? "whole" : c.kind == kChannel ? "channel" : "fraction";
+        SCOPED_TRACE(std::string(c.locale.name) + " " + kind + " '" + c.typed + "'");
+        const LocaleGuard locale(c.locale.decimal, c.locale.group);
+        const auto written = WrittenNumber(c.typed, c.kind);
+        if (!c.written) {
+            EXPECT_EQ(written, std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(written, c.written);
+        // What is written is written again as it stands.
+        EXPECT_EQ(WrittenNumber(*written, c.kind), c.written);
+    }
+}
+
+// A number is typed key by key: a group waits for its three digits, but a separator no
+// grouping can continue is no number already.
+TEST(NumberReadings, AGroupSeparatorBeginsANumberOnlyWhereThreeDigitsCanFollow) {
+    {
+        const LocaleGuard locale('.', ',');
+        for (const char* text : {"1,", "1,0", "1,00", "12,345,", "-1,"}) {
+            EXPECT_TRUE(IsStartOfNumber(text)) << text;
+        }
+        for (const char* text : {"0,", "1234,", "1,0000", "1,5.", "1.5,"}) {
+            EXPECT_FALSE(IsStartOfNumber(text)) << text;
+        }
+    }
+    const LocaleGuard german(',', '.');
+    EXPECT_FALSE(IsStartOfNumber("1.000,"));
+    const LocaleGuard french(',', U'\u202F');
+    EXPECT_TRUE(IsStartOfNumber("2\xA0"));
+}
+
+// The seam carries the locale's own separator; a box's text reaches the readings with the
+// 8-bit character that stands for it.
+TEST(NumberReadings, ANumberBoxTextCarriesTheLocalesGroupSeparator) {
+    {
+        const LocaleGuard french(',', U'\u202F');
+        EXPECT_EQ(platform::DigitGroupSeparatorCharacter(), U'\u202F');
+        EXPECT_EQ(platform::DigitGroupSeparator(), '\xA0');
+        EXPECT_EQ(platform::NumberBoxText(QString::fromUtf8("2\u202F000")),
+                  "2\xA0"
+                  "000");
+        EXPECT_EQ(platform::NumberBoxText(QString::fromUtf8("2\u00A0000")),
+                  "2\xA0"
+                  "000");
+        EXPECT_EQ(WrittenNumber(platform::NumberBoxText(QString::fromUtf8("1\u202F000\u202F000")),
+                                kWhole),
+                  "1000000");
+    }
+    {
+        const LocaleGuard older(',', U'\u00A0');  // glibc before 2.28 grouped with U+00A0
+        EXPECT_EQ(platform::NumberBoxText(QString::fromUtf8("2\u202F000")),
+                  "2\xA0"
+                  "000");
+    }
+    const LocaleGuard german(',', '.');
+    EXPECT_EQ(platform::NumberBoxText(QString::fromUtf8("2\u202F000")), "2?000");
+    EXPECT_EQ(platform::NumberBoxText(QString::fromUtf8("0,5")), "0,5");
 }
 
 }  // namespace

@@ -165,12 +165,13 @@ TEST_F(RowsWindowTest, EachColourSetShowsItsTextAndRepaintsOnlyItself) {
 
         const int i = static_cast<int>(set);
         const QColor neighbour = colour((set + 1) % rows.size());
-        Get<QLineEdit>({"txb_IRC_Red", i})->setText("12.5");  // paints as 12, the even neighbour
+        // A channel is whole: a fraction set in it goes to the nearest, halves away from zero.
+        Get<QLineEdit>({"txb_IRC_Red", i})->setText("12.5");
         Get<QLineEdit>({"txb_IRC_Green", i})->setText("40");
-        Get<QLineEdit>({"txb_IRC_Blue", i})->setText("13.5");  // paints as 14
-        EXPECT_EQ(colour(set), QColor(12, 40, 14));
+        Get<QLineEdit>({"txb_IRC_Blue", i})->setText("13.4");
+        EXPECT_EQ(colour(set), QColor(13, 40, 13));
         Get<QAbstractButton>({"b_IRC_Green_Add", i})->click();
-        EXPECT_EQ(colour(set), QColor(12, 45, 14));
+        EXPECT_EQ(colour(set), QColor(13, 45, 13));
         EXPECT_EQ(colour((set + 1) % rows.size()), neighbour);
     }
 }

@@ -125,12 +125,17 @@ TEST_F(InstantActionTest, ChoicesRebuildTheArguments) {
               "DM-Rankin.ut2?Game=SkaarjPack.Invasion?Numbots=6?Difficulty=5"
               "?Mutator=XGame.MutInstaGib");
 
-    // Typed text that is no number stays; the steppers leave it alone.
+    // Typed text with digits that is no number puts back what the box held as it got the focus.
+    w->activateWindow();
+    w->tbx_Ass(kBotsBox)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->tbx_Ass(kBotsBox)->hasFocus());
     w->tbx_Ass(kBotsBox)->selectAll();
     QTest::keyClicks(w->tbx_Ass(kBotsBox), "7x");
+    EXPECT_EQ(w->tbx_Ass(kBotsBox)->text(), "6");
     QTest::mouseClick(w->b_AssAdd(kBotsBox), Qt::LeftButton);
-    EXPECT_EQ(w->tbx_Ass(kBotsBox)->text(), "7x");
-    EXPECT_NE(Args(w).find("?Numbots=7x?"), std::string::npos);
+    EXPECT_EQ(w->tbx_Ass(kBotsBox)->text(), "7");
+    EXPECT_NE(Args(w).find("?Numbots=7?"), std::string::npos);
     // An emptied box may still be typed into; once left it reads as 0.
     w->tbx_Ass(kBotsBox)->clear();
     EXPECT_EQ(w->tbx_Ass(kBotsBox)->text(), "");
@@ -569,8 +574,8 @@ TEST_F(InstantActionTest, PlayStartsTheGameThroughWineInTheSystemFolder) {
               "?Mutator=Foo.MutBar");
 }
 
-// The game's 8-bit text reaches wine as the characters the player sees: a map, a mutator
-// class and a bots text with bytes over 127.
+// The game's 8-bit text reaches wine as the characters the player sees: a map and a mutator
+// class with bytes over 127.
 TEST_F(InstantActionTest, PlaySendsCharactersBeyondAsciiAsThePlayerSeesThem) {
     frmInstantAction* w = Open(test::kSmallUt2004Ini, {"DM-Caf\u00e9.ut2"},
                                "Mutator=(ClassName=Caf\xE9.Mut\xC0,FallbackName=\"Cafe\","
@@ -582,13 +587,12 @@ TEST_F(InstantActionTest, PlaySendsCharactersBeyondAsciiAsThePlayerSeesThem) {
     Choose(w->cbx_GameType(), "DeathMatch");
     EXPECT_EQ(w->lblMap()->text(), QString::fromUtf8("DM-Caf\u00e9"));
     Click(w->ListBox_Mutators(), 0);
-    w->tbx_Ass(kBotsBox)->setText(QString::fromUtf8("5\u00f1"));
     QTest::mouseClick(w->Play(), Qt::LeftButton);
     ASSERT_TRUE(responder->Messages().empty());
     const QStringList recorded = wine.Recorded();
     ASSERT_EQ(recorded.size(), 3) << recorded.join('|').toStdString();
     EXPECT_EQ(recorded[2], QString::fromUtf8("DM-Caf\u00e9.ut2?Game=XGame.xDeathMatch"
-                                             "?Numbots=5\u00f1?Difficulty=0"
+                                             "?Numbots=5?Difficulty=0"
                                              "?Mutator=Caf\u00e9.Mut\u00c0"));
 }
 

@@ -4,12 +4,23 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <clocale>
 
+#include "editor/instant_action/instant_state.h"
+#include "editor/instant_action/option_rows.h"
+#include "editor/widgets/rich_text_box.h"
 #include "editor/windows/main/control_registry.h"
 #include "editor/windows/main/main_window.h"
+#include "editor/windows/tools/instant_action_window.h"
+#include "tests/player/locale_guard.h"
+#include "tests/support/round_trip.h"
+#include "tests/support/test_paths.h"
 #include "tests/windows/editor_fixture.h"
 
 namespace kestrane::test {
@@ -150,6 +161,333 @@ TEST_F(TypedNumbersTest, AStepFromAFortyDigitInternetSpeedIsRefused) {
     EXPECT_EQ(Box({"tbx_Comm", 10})->text(), "1234567890123456789012345678901234567890");
     Trigger("frmFileSave");
     EXPECT_EQ(SystemFile("User.ini"), kUserIni);
+}
+
+// The locales the table runs under, through the separators' seam.
+struct Locale {
+    const char* name;
+    char32_t decimal;
+    char32_t group;
+};
+constexpr Locale kC{"C", '.', ','};
+constexpr Locale kEnUS{"en_US", '.', ','};
+constexpr Locale kDeDE{"de_DE", ',', '.'};
+constexpr Locale kFrFR{"fr_FR", ',', U'\u202F'};
+constexpr Locale kLocales[] = {kC, kEnUS, kDeDE, kFrFR};
+
+// Each character as one key press, as a keyboard layout sends it (QTest's key clicks know
+// Latin-1 only, not fr_FR's narrow no-break space).
+void TypeKeys(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// One field of each kind, with the line that holds its setting.
+struct FieldOfKind {
+    ControlRef box;
+    const char* key;
+    bool ut;  // in UT2004.ini, else User.ini
+};
+const FieldOfKind kWholeField{{"tbx_video", 23}, "Channels", true};
+const FieldOfKind kLanSpeed{{"tbx_Comm", 11}, "ConfiguredLanSpeed", false};
+const FieldOfKind kMessageCount{{"tbx_Comm", 6}, "ConsoleMessageCount", false};
+const FieldOfKind kFractionField{{"tbx_video", 24}, "MusicVolume", true};
+const FieldOfKind kVoiceVolume{{"tbx_video", 27}, "VoiceVolume", true};
+const FieldOfKind kPing{{"tbx_Comm", 9}, "DynamicPingThreshold", false};
+const FieldOfKind kHudScale{{"tbx_Comm", 5}, "HudScale", false};
+const FieldOfKind kVoiceRadius{{"tbx_video", 32}, "SpatializedVoiceRadius", true};
+const FieldOfKind kFrameRate{{"tbx_MinRefRate"}, "MinDesiredFrameRate", true};
+const FieldOfKind kRedChannel{{"txb_IRC_Red", 0}, "IRCTextColor", false};
+const FieldOfKind kGreenChannel{{"txb_IRC_Green", 0}, "IRCTextColor", false};
+
+// A number pasted into a field (typed in one go), the field left with Tab, then File > Save.
+struct TypedRow {
+    Locale locale;
+    const FieldOfKind* field;
+    const char* typed;  // UTF-8
+    const char* shown;  // nullptr: no number, the field's earlier text comes back
+    const char* line;   // the key's value after the save; nullptr: the line as it was
+};
+
+constexpr const char* kTableUserIni =
+    "[Engine.PlayerController]\r\nDynamicPingThreshold=400.000000\r\n"
+    "ConfiguredLanSpeed=20000\r\n[XInterface.HudBase]\r\nHudScale=1.000000\r\n"
+    "ConsoleMessageCount=4\r\n[XInterface.ExtendedConsole]\r\n"
+    "IRCTextColor=(B=10,G=20,R=30,A=255)\r\n";
+constexpr const char* kTableUt2004Ini =
+    "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n[WinDrv.WindowsClient]\r\n"
+    "MinDesiredFrameRate=35.000000\r\n[ALAudio.ALAudioSubsystem]\r\nChannels=32\r\n"
+    "MusicVolume=0.800000\r\nSoundVolume=0.900000\r\nVoiceVolume=0.700000\r\n"
+    "SpatializedVoiceRadius=20000.000000\r\n";
+
+const TypedRow kTypedRows[] = {
+    {kC, &kWholeField, "1,000", "1000", "1000"},
+    {kC, &kFractionField, "0,5", nullptr, nullptr},
+    {kC, &kFractionField, "1e2", "100", "100"},
+    {kEnUS, &kWholeField, "1,000", "1000", "1000"},
+    {kEnUS, &kFractionField, "0,5", nullptr, nullptr},
+    {kEnUS, &kVoiceVolume, "-0,25", nullptr, nullptr},
+    {kEnUS, &kHudScale, "0,5", nullptr, nullptr},
+    {kEnUS, &kLanSpeed, "9,000", "9000", "9000"},
+    {kEnUS, &kPing, "2,5", nullptr, nullptr},
+    {kEnUS, &kVoiceRadius, "1,500", "1500", "1500"},
+    {kEnUS, &kFractionField, "12,345.5", "12345.5", "12345.5"},
+    {kEnUS, &kLanSpeed, "1e2", "100", "100"},
+    {kEnUS, &kVoiceRadius, "1e2", "100", "100"},
+    {kEnUS, &kMessageCount, "1.000", "1", "1"},
+    {kEnUS, &kWholeField, "2.5", "3", "3"},
+    {kEnUS, &kFractionField, "1.000,5", nullptr, nullptr},
+    {kEnUS, &kFractionField, "0.50", "0.50", "0.50"},  // typed as the game reads it
+    {kEnUS, &kRedChannel, "1,5", nullptr, nullptr},
+    {kEnUS, &kRedChannel, "1e2", "100", "(B=10,G=20,R=100,A=255)"},
+    {kEnUS, &kGreenChannel, "2.5", "3", "(B=10,G=3,R=100,A=255)"},
+    {kEnUS, &kRedChannel, "12", "12", "(B=10,G=3,R=12,A=255)"},
+    {kDeDE, &kFractionField, "0,5", "0.5", "0.5"},
+    {kDeDE, &kWholeField, "1.000", "1", "1"},
+    {kDeDE, &kFrameRate, "1.000", "1.000", "1.000"},  // "." is the point: one, as typed
+    {kDeDE, &kWholeField, "2,5", "3", "3"},
+    {kDeDE, &kFractionField, "1.000,5", nullptr, nullptr},
+    {kDeDE, &kLanSpeed, "1 000", nullptr, nullptr},
+    {kDeDE, &kWholeField, "1e2", "100", "100"},
+    {kDeDE, &kRedChannel, "2,5", "3", "(B=10,G=20,R=3,A=255)"},
+    {kDeDE, &kGreenChannel, "1.000", "1", "(B=10,G=1,R=3,A=255)"},
+    {kFrFR, &kLanSpeed, "2\u202F000", "2000", "2000"},
+    {kFrFR, &kWholeField, "2\u00A0000", "2000", "2000"},
+    {kFrFR, &kLanSpeed, "3 000", nullptr, nullptr},
+    {kFrFR, &kVoiceRadius, "12\u202F345,5", "12345.5", "12345.5"},
+    {kFrFR, &kFractionField, "0,5", "0.5", "0.5"},
+};
+
+class NumbersInEveryLocaleTest : public TypedNumbersTest {
+  protected:
+    // A fresh editor on the table's files, shown and active, every page built.
+    void Restart() {
+        TearDown();
+        SetUp();
+        StartShown(kTableUserIni, kTableUt2004Ini);
+        MainWindow().BuildEveryPage();
+    }
+    std::string FileOf(const FieldOfKind& f) {
+        return SystemFile(f.ut ? "UT2004.ini" : "User.ini");
+    }
+};
+
+TEST_F(NumbersInEveryLocaleTest, ATypedNumberIsShownOnLeavingTheFieldAsTheSaveWritesIt) {
+    for (const Locale& locale : kLocales) {
+        SCOPED_TRACE(locale.name);
+        const LocaleGuard guard(locale.decimal, locale.group);
+        // Each row pasted, then, on fresh files, typed key by key: both end alike.
+        for (const bool keyByKey : {false, true}) {
+            Restart();
+            for (const TypedRow& row : kTypedRows) {
+                if (std::string_view(row.locale.name) != locale.name) continue;
+                const FieldOfKind& f = *row.field;
+                SCOPED_TRACE(std::string(f.box.name) + "(" + std::to_string(f.box.index) + ") " +
+                             (keyByKey ? "typed " : "pasted ") + row.typed);
+                const std::string lineBefore = Line(FileOf(f), f.key);
+                QLineEdit* box = Box(f.box);
+                ASSERT_NE(box, nullptr);
+                const QString earlier = box->text();
+                Focus(box);
+                box->selectAll();
+                if (keyByKey) {
+                    TypeKeys(box, QString::fromUtf8(row.typed));
+                } else {
+                    box->insert(QString::fromUtf8(row.typed));
+                }
+                QTest::keyClick(box, Qt::Key_Tab);
+                EXPECT_FALSE(box->hasFocus());
+                EXPECT_EQ(box->text(), row.shown ? QString::fromUtf8(row.shown) : earlier);
+                Trigger("frmFileSave");
+                EXPECT_EQ(Line(FileOf(f), f.key), row.line ? row.line : lineBefore);
+            }
+        }
+        // A setting no one touched keeps the file's own text.
+        EXPECT_EQ(Line(SystemFile("UT2004.ini"), "SoundVolume"), "0.900000");
+        EXPECT_TRUE(responder->Messages().empty());
+    }
+}
+
+// Save, Play and a stepper each finish the typing in the focused field first.
+TEST_F(NumbersInEveryLocaleTest, SaveAndAStepperWriteWhatTheFieldThenShows) {
+    const LocaleGuard german(',', '.');
+    Restart();
+    QLineEdit* channels = Box(kWholeField.box);
+    Focus(channels);
+    channels->selectAll();
+    QTest::keyClicks(channels, "2,5");
+    EXPECT_EQ(channels->text(), "2.5");
+    Trigger("frmFileSave");  // still typed in
+    EXPECT_EQ(channels->text(), "3");
+    EXPECT_EQ(Line(SystemFile("UT2004.ini"), "Channels"), "3");
+    QLineEdit* lan = Box(kLanSpeed.box);
+    Focus(lan);
+    lan->selectAll();
+    QTest::keyClicks(lan, "2,5");
+    QTest::mouseClick(Controls().Get<QAbstractButton>({"b_Add", 11}), Qt::LeftButton);
+    EXPECT_EQ(lan->text(), "1003");  // "3", then one step of 1000
+    EXPECT_TRUE(responder->Messages().empty());
+}
+
+// Instant Action's options: each typed, left with Tab; Play writes UT2004.ini and starts the
+// game with the same numbers.
+struct OptionRow {
+    Locale locale;
+    int box;            // tbx_Ass(box) of the Assault frame, or the bots box
+    const char* key;    // its line in [UT2k4Assault.ASGameInfo]
+    const char* typed;  // UTF-8
+    const char* shown;  // nullptr: the earlier text comes back and the line stays
+};
+
+constexpr const char* kAssaultIni =
+    "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n\r\n"
+    "[UT2k4Assault.ASGameInfo]\r\nRoundLimit=1\r\nRoundTimeLimit=10\r\nPracticeTimeLimit=3\r\n"
+    "ReinforcementsFreq=10\r\nFriendlyFireScale=0.600000\r\nSpawnProtectionTime=2.000000\r\n"
+    "ResetTimeDelay=5\r\nGoalScore=2\r\nMaxLives=0\r\nTimeLimit=20\r\n";
+
+const OptionRow kOptionRows[] = {
+    {kEnUS, 0, "RoundLimit", "1,000", "1000"},
+    {kEnUS, 5, "SpawnProtectionTime", "1,5", nullptr},
+    {kEnUS, 4, "FriendlyFireScale", "0,5", nullptr},  // never 0
+    {kEnUS, 9, "TimeLimit", "2.5", "3"},
+    {kEnUS, kBotsBox, nullptr, "1e1", "10"},
+    {kDeDE, 3, "ReinforcementsFreq", "1 000", nullptr},
+    {kDeDE, 6, "ResetTimeDelay", "1.000,5", nullptr},
+    {kDeDE, 7, "GoalScore", "2\u00A0000", nullptr},
+    {kDeDE, 4, "FriendlyFireScale", "0,5", "0.5"},
+    {kDeDE, 5, "SpawnProtectionTime", "0.50", "0.50"},  // typed as the game reads it
+    {kDeDE, kBotsBox, nullptr, "7,4", "7"},
+    {kFrFR, 7, "GoalScore", "2\u202F000", "2000"},
+    {kFrFR, 4, "FriendlyFireScale", "0,5", "0.5"},
+    {kFrFR, 0, "RoundLimit", "1e2", "100"},
+    {kC, 8, "MaxLives", "1,000", "1000"},
+};
+
+std::string AssaultLine(const std::string& ini, const char* key) {
+    return Line(ini.substr(ini.find("[UT2k4Assault.ASGameInfo]")), key);
+}
+
+TEST_F(NumbersInEveryLocaleTest, InstantActionWritesItsOptionsAndBotsAsTheBoxesShowThem) {
+    for (const Locale& locale : kLocales) {
+        SCOPED_TRACE(locale.name);
+        const LocaleGuard guard(locale.decimal, locale.group);
+        TearDown();
+        SetUp();
+        ResetInstantAction();
+        Install(kSmallUserIni, kAssaultIni);
+        prefix->Write("UT2004/Maps/AS-Alpha.ut2", "map");
+        ASSERT_TRUE(Start());
+        Trigger("mnuInstantActionSettings");
+        auto* w = MainWindow().findChild<frmInstantAction*>();
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        std::string bots = "5";
+        for (const OptionRow& row : kOptionRows) {
+            if (std::string_view(row.locale.name) != locale.name) continue;
+            SCOPED_TRACE(std::string("tbx_Ass(") + std::to_string(row.box) + ") typed " +
+                         row.typed);
+            QLineEdit* box = w->tbx_Ass(row.box);
+            const QString earlier = box->text();
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(box->hasFocus());
+            box->selectAll();
+            box->insert(QString::fromUtf8(row.typed));
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(box->text(), row.shown ? QString::fromUtf8(row.shown) : earlier);
+            if (row.box == kBotsBox) bots = box->text().toStdString();
+        }
+        EXPECT_EQ(w->rtb_CmdArgs()->Text(),
+                  "AS-Alpha.ut2?Game=UT2k4Assault.ASGameInfo?Numbots=" + bots + "?Difficulty=0");
+        const size_t started = launches.size();
+        QTest::mouseClick(w->Play(), Qt::LeftButton);
+        EXPECT_TRUE(responder->Messages().empty());
+        const std::string ut = SystemFile("UT2004.ini");
+        for (const OptionRow& row : kOptionRows) {
+            if (std::string_view(row.locale.name) != locale.name || !row.key) continue;
+            SCOPED_TRACE(row.key);
+            EXPECT_EQ(AssaultLine(ut, row.key),
+                      row.shown ? row.shown : AssaultLine(kAssaultIni, row.key));
+        }
+        ASSERT_EQ(launches.size(), started + 1);
+        EXPECT_EQ(launches.back().arguments,
+                  "AS-Alpha.ut2?Game=UT2k4Assault.ASGameInfo?Numbots=" + bots + "?Difficulty=0");
+    }
+}
+
+// A real player's file under a comma locale: the typed field's line takes the point, and every
+// line the player did not touch keeps its bytes ("RadarPosX=0.900000" among them).
+TEST_F(NumbersInEveryLocaleTest, ARealFilesUntouchedLinesKeepTheirTextBesideATypedNumber) {
+    std::string user;
+    for (const std::string& path : RealUserInis()) {
+        const std::vector<std::string> forms = RealFileForms(path);
+        if (forms.back().find("\nRadarPosX=0.900000") != std::string::npos) user = forms.back();
+    }
+    if (user.empty()) GTEST_SKIP() << "real fixtures absent";
+    const LocaleGuard german(',', '.');
+    StartShown(user, kTableUt2004Ini);
+    MainWindow().BuildEveryPage();
+    Trigger("frmFileSave");
+    const std::string untouched = SystemFile("User.ini");
+    QLineEdit* radarScale = Box({"tbx_Mouse", 0});
+    Focus(radarScale);
+    radarScale->selectAll();
+    QTest::keyClicks(radarScale, "0,3");
+    QTest::keyClick(radarScale, Qt::Key_Tab);
+    EXPECT_EQ(radarScale->text(), "0.3");
+    Trigger("frmFileSave");
+    const std::vector<std::string> was = LinesWithEnds(untouched);
+    const std::vector<std::string> now = LinesWithEnds(SystemFile("User.ini"));
+    ASSERT_EQ(was.size(), now.size());
+    for (size_t i = 0; i < was.size(); ++i) {
+        if (was[i] != now[i]) {
+            EXPECT_TRUE(now[i].starts_with("RadarScale=0.3\r")) << now[i];
+        }
+    }
+    EXPECT_NE(SystemFile("User.ini").find("\nRadarPosX=0.900000\r\n"), std::string::npos);
+}
+
+// Under the real de_DE locale of the C library and Qt (ctest runs this test a second time with
+// LC_ALL=de_DE.UTF-8; scripts/deps.sh installs locales-all), with no test seam: what the
+// player types reaches the file as the game reads it.
+TEST_F(NumbersInEveryLocaleTest, UnderTheRealGermanLocaleTypedNumbersAreWrittenWithAPoint) {
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    if (QLocale::system().name() != "de_DE" || !numeric ||
+        !std::string_view(numeric).starts_with("de_DE")) {
+        GTEST_SKIP() << "runs under LC_ALL=de_DE.UTF-8 with that locale installed";
+    }
+    Restart();
+    const struct {
+        const FieldOfKind* field;
+        const char* typed;
+        const char* written;
+    } rows[] = {
+        {&kFractionField, "0,5", "0.5"},   {&kWholeField, "1.000", "1"}, {&kLanSpeed, "1e2", "100"},
+        {&kVoiceRadius, "1,000", "1.000"}, {&kGreenChannel, "2,5", "3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        QLineEdit* box = Box(row.field->box);
+        Focus(box);
+        box->selectAll();
+        QTest::keyClicks(box, row.typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->text().toStdString(), row.written);
+    }
+    Trigger("frmFileSave");
+    const std::string user = SystemFile("User.ini");
+    const std::string ut = SystemFile("UT2004.ini");
+    EXPECT_EQ(Line(ut, "MusicVolume"), "0.5");
+    EXPECT_EQ(Line(ut, "Channels"), "1");
+    EXPECT_EQ(Line(user, "ConfiguredLanSpeed"), "100");
+    EXPECT_EQ(Line(ut, "SpatializedVoiceRadius"), "1.000");
+    EXPECT_EQ(Line(user, "IRCTextColor"), "(B=10,G=3,R=30,A=255)");
+    EXPECT_EQ(Line(ut, "SoundVolume"), "0.900000");
 }
 
 }  // namespace

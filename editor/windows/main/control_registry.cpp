@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "editor/store/program_state.h"
+#include "editor/widgets/numeric_field.h"
 #include "editor/widgets/picture_box.h"
 #include "editor/widgets/rich_text_box.h"
 #include "platform/base/ansi.h"
@@ -125,6 +126,16 @@ void ControlRegistry::SetValue(ControlRef control, int value) {
     } else if (!Built(control)) {
         KeptAt(control).value = value;
     }
+}
+
+// A box is numeric by the field rule wired to it; a box whose page is not built yet still shows
+// what the load gave it, which a save writes back untouched.
+std::optional<NumberKind> ControlRegistry::NumberKindOf(ControlRef control) const {
+    auto* edit = qobject_cast<QLineEdit*>(Built(control));
+    if (!edit) return std::nullopt;
+    const auto* field = edit->findChild<NumericField*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!field || field->Rule().freeText) return std::nullopt;
+    return field->Rule().kind;
 }
 
 std::string ControlRegistry::Text(ControlRef control) const {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@
 #include "editor/windows/main/save_rule.h"
 #include "platform/base/ansi.h"
 #include "platform/base/process.h"
+#include "platform/base/regional.h"
 #include "platform/message_box.h"
 
 namespace kestrane {
@@ -275,6 +277,7 @@ QWidget* frmInstantAction::NumberRow(int index, QWidget* parent) {
     boxes_[i] = edit;
     adds_[i] = add;
     subs_[i] = sub;
+    edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, [this, index] { tbx_Ass_Change(index); });
     connect(edit, &QLineEdit::editingFinished, this, [this, index] { FinishTyping(index); });
     connect(add, &QPushButton::clicked, this, [this, index] { b_AssAdd_Click(index); });
@@ -296,6 +299,7 @@ void frmInstantAction::Form_Load() {
     botDiff_->setCurrentIndex(0);
     gameType_->setCurrentIndex(0);
     boxes_[kBotsBox]->setText("5");
+    earlier_[kBotsBox] = Text(kBotsBox);
     LoadMaplist(A(gameType_->currentText()));
     ReadMutators();
     CmdLineArgs();
@@ -320,6 +324,7 @@ void frmInstantAction::LoadActionSettings() {
             controls = {checks_[i]};
         } else {
             boxes_[i]->setText(Q(read.texts[i]));
+            earlier_[i] = read.texts[i];
             controls = {boxes_[i], adds_[i], subs_[i]};
         }
         for (QWidget* control : controls) {
@@ -338,7 +343,7 @@ OptionValues frmInstantAction::CurrentOptions() const {
         if (row.kind == OptionKind::CheckBox) {
             values.checks[i] = checks_[i]->isChecked();
         } else {
-            values.texts[i] = A(boxes_[i]->text());
+            values.texts[i] = Text(row.index);
         }
     }
     return values;
@@ -388,7 +393,7 @@ InstantChoices frmInstantAction::Choices() const {
     const std::string map = platform::ToProgramText(lblMap_->text());
     return InstantChoices{map,
                           s.InstantGameClass,
-                          A(boxes_[kBotsBox]->text()),
+                          Text(kBotsBox),
                           s.InstantBotSkill,
                           s.InstantMutatorOn,
                           s.InstantMutatorClass,
@@ -446,8 +451,10 @@ void frmInstantAction::b_AssSub_Click(int index) {
     Step(index, -1);
 }
 
-// A box whose text is no number keeps it, and the player is told why.
+// A box whose text is no number keeps it, and the player is told why. A press while the player
+// is still typing in the box first finishes the typing: the step counts from what it then shows.
 void frmInstantAction::Step(int index, double delta) {
+    if (boxes_[static_cast<size_t>(index)]->hasFocus()) FinishTyping(index);
     const std::string now = Text(index);
     const bool whole = IsWholeNumberOption(index);
     if (const auto text = SteppedText(now, delta, whole)) {
@@ -475,14 +482,26 @@ void frmInstantAction::FinishTyping(int index) {
     }
 }
 
+// The boxes hold numbers: the locale's group separator reads as the rules take it.
 std::string frmInstantAction::Text(int box) const {
-    return A(boxes_[static_cast<size_t>(box)]->text());
+    return platform::NumberBoxText(boxes_[static_cast<size_t>(box)]->text());
 }
 
 void frmInstantAction::SetText(int box, const std::string& text) {
-    QLineEdit* edit = boxes_[static_cast<size_t>(box)];
-    const QString shown = Q(text);
-    if (edit->text() != shown) edit->setText(shown);
+    if (Text(box) != text) boxes_[static_cast<size_t>(box)]->setText(Q(text));
+}
+
+std::string frmInstantAction::EarlierText(int box) const {
+    return earlier_[static_cast<size_t>(box)];
+}
+
+bool frmInstantAction::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (size_t i = 0; i < boxes_.size(); ++i) {
+            if (boxes_[i] == watched) earlier_[i] = Text(static_cast<int>(i));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmInstantAction::Play_Click() {

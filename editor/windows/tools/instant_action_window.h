@@ -81,8 +81,14 @@ class frmInstantAction : public QDialog, private OptionBoxes {
     // OptionBoxes: the tbx_Ass array.
     std::string Text(int box) const override;
     void SetText(int box, const std::string& text) override;
+    std::string EarlierText(int box) const override;
     void BotsChanged() override { CmdLineArgs(); }
 
+  protected:
+    // A number box remembers its text as it gets the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
     INI& owner_;
     QComboBox* gameType_ = nullptr;
     QComboBox* botDiff_ = nullptr;
@@ -91,6 +97,7 @@ class frmInstantAction : public QDialog, private OptionBoxes {
     std::array<QGroupBox*, kOptionFrames> frames_{};
     std::array<QCheckBox*, kOptionCheckBoxes> checks_{};
     std::array<QLineEdit*, kOptionNumberBoxes> boxes_{};
+    std::array<std::string, kOptionNumberBoxes> earlier_{};  // each box's text as it got focus
     std::array<QPushButton*, kOptionNumberBoxes> adds_{};
     std::array<QPushButton*, kOptionNumberBoxes> subs_{};
     ElidedLabel* lblGameType_ = nullptr;
