@@ -375,7 +375,7 @@ void frmInstantAction::ReadMutators() {
         mutators_->addItem(platform::FromProgramText(m.name.empty() ? m.className : m.name));
     }
     listing_ = false;
-    if (!list.note.empty()) mutDesc_->setText(FileTextToQt(list.note));
+    if (!list.note.empty()) mutDesc_->setText(ProgramTextToQt(list.note));
 }
 
 InstantChoices frmInstantAction::Choices() const {
