@@ -7,11 +7,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTest>
 
 #include "editor/store/program_state.h"
+#include "editor/widgets/elided_label.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/main/splash_window.h"
+#include "editor/windows/tools/instant_action_window.h"
 #include "platform/base/ansi.h"
 #include "platform/base/paths.h"
 #include "tests/support/test_paths.h"
@@ -153,6 +156,21 @@ TEST_F(CyrillicFoldersTest, TheHandOverStartsPatchwellFromTheFolderAndNamesItWhe
         QString::fromUtf8("Could not start C:\\Загрузки\\Kestrane\\Patchwell.exe:\r\nthe file ") +
             QString::fromStdString(prefix->ProgramFolder()) + "/Patchwell.exe does not exist");
     platform::RecordLaunchesForTest(&launches);
+}
+
+// A message that names the game's folder shows its letters, also where it stands in for a list
+// read from a game file.
+TEST_F(CyrillicFoldersTest, InstantActionNamesTheUnreadMutatorRecordsWithTheFoldersLetters) {
+    Install();
+    ASSERT_TRUE(Start());
+    Trigger("mnuInstantActionSettings");
+    const frmInstantAction* w = MainWindow().findChild<frmInstantAction*>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ListBox_Mutators()->count(), 0);
+    const QString note = w->lbl_MutDesc()->text();
+    EXPECT_TRUE(note.startsWith(QString::fromUtf8(
+        "No mutators listed: C:\\Игры\\UT2004\\System\\CacheRecords.ucl could not be read (")))
+        << note.toStdString();
 }
 
 }  // namespace

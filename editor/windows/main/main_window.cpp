@@ -16,6 +16,7 @@
 #include "editor/store/ini_files.h"
 #include "editor/store/program_state.h"
 #include "editor/widgets/numeric_field.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/widgets/screen_fit.h"
 #include "editor/windows/main/bind_box_array.h"
 #include "editor/windows/main/main_menu.h"
@@ -44,10 +45,6 @@ namespace kestrane {
 namespace {
 
 INI* g_main = nullptr;
-
-QString Q(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -128,7 +125,7 @@ void INI::BuildPageOf(ControlRef control) {
 }
 
 QAction* INI::MenuItem(std::string_view control) const {
-    return findChild<QAction*>(Q(control));
+    return findChild<QAction*>(ProgramTextToQt(control));
 }
 
 void INI::BuildMenus() {
@@ -136,17 +133,18 @@ void INI::BuildMenus() {
     std::string_view current;
     for (const MenuItemRow& item : kMainMenu) {
         if (item.menu != current) {
-            menu = menuBar()->addMenu(Q(item.menuCaption));
-            menu->setObjectName(Q(item.menu));
+            menu = menuBar()->addMenu(ProgramTextToQt(item.menuCaption));
+            menu->setObjectName(ProgramTextToQt(item.menu));
             current = item.menu;
         }
         if (item.control.empty()) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(Q(item.caption));
-        action->setObjectName(Q(item.control));
-        if (!item.shortcut.empty()) action->setShortcut(QKeySequence(Q(item.shortcut)));
+        QAction* action = menu->addAction(ProgramTextToQt(item.caption));
+        action->setObjectName(ProgramTextToQt(item.control));
+        if (!item.shortcut.empty())
+            action->setShortcut(QKeySequence(ProgramTextToQt(item.shortcut)));
         const auto handler = item.handler;
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     }
@@ -159,13 +157,13 @@ void INI::BuildTabs() {
         // A page scrolls in its tab while the window is smaller than the page, so nothing on
         // it is squeezed or cut; the page itself can be filled at any time.
         auto* scroll = new QScrollArea(tabs_);
-        scroll->setObjectName(Q(tab.id) + "_scroll");
+        scroll->setObjectName(ProgramTextToQt(tab.id) + "_scroll");
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         auto* page = new QWidget;
-        page->setObjectName(Q(tab.id));
+        page->setObjectName(ProgramTextToQt(tab.id));
         scroll->setWidget(page);
-        tabs_->addTab(scroll, Q(tab.caption));
+        tabs_->addTab(scroll, ProgramTextToQt(tab.caption));
     }
     setCentralWidget(tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, &INI::BuildPage);

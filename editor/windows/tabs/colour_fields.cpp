@@ -13,6 +13,7 @@
 #include "editor/store/leading_number.h"
 #include "editor/store/number_readings.h"
 #include "editor/widgets/numeric_field.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/field_tables.h"
 #include "editor/windows/tabs/tab_page.h"
@@ -20,10 +21,6 @@
 
 namespace kestrane {
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::uint32_t Paintable(std::string_view text) {
     const int v = RoundToInt16(FieldNumber(text));
@@ -65,7 +62,7 @@ std::uint32_t PreviewColour(std::string_view red, std::string_view green, std::s
 void AddColourSet(INI& window, int set, std::string_view caption, QGridLayout* grid, int row) {
     QWidget* parent = grid->parentWidget();
     ControlRegistry& controls = window.Controls();
-    auto* preview = new QLineEdit(Q(caption), parent);
+    auto* preview = new QLineEdit(ProgramTextToQt(caption), parent);
     preview->setObjectName(QString("tbx_IRCColor%1").arg(set));
     preview->setReadOnly(true);
     preview->setFocusPolicy(Qt::NoFocus);

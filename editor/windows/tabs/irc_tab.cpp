@@ -11,6 +11,7 @@
 #include "editor/widgets/editable_combo.h"
 #include "editor/widgets/kept_text_guard.h"
 #include "editor/widgets/numeric_field.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/colour_fields.h"
 #include "editor/windows/tabs/field_tables.h"
@@ -18,10 +19,6 @@
 
 namespace kestrane {
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr std::array<const char*, 5> kChatColours = {
     "IRC Text Color", "IRC Nick Color", "IRC Action Color", "IRC Info Color", "IRC Link Color"};
@@ -43,7 +40,7 @@ IrcTab::IrcTab(INI& window) : QObject(window.Tab("irc")) {
         box->setMinimumWidth(i < 2 ? 160 : 56);
         new NumericField(box, entry.rule, entry.steps);
         controls.Add("tbx_IRC", i, box);
-        grid->addWidget(new QLabel(Q(entry.caption), chat), row, 0);
+        grid->addWidget(new QLabel(ProgramTextToQt(entry.caption), chat), row, 0);
         grid->addWidget(box, row, 1, Qt::AlignLeft);
     }
     // Any channel the file names is shown and saved as it stands.

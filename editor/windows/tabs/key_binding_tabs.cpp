@@ -14,6 +14,7 @@
 #include "editor/store/bind_boxes.h"
 #include "editor/widgets/bind_box.h"
 #include "editor/widgets/key_capture.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/windows/main/bind_box_array.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/tab_page.h"
@@ -48,12 +49,8 @@ constexpr std::array<BindGroup, 8> kBindGroups = {{
     {"comm", 0, "H U D  C O N F I G", false, true, {{{64, 69}}}},
 }};
 
-QString Q(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* BoldLabel(std::string_view text, QWidget* parent) {
-    auto* label = new QLabel(Q(text), parent);
+    auto* label = new QLabel(ProgramTextToQt(text), parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -80,7 +77,8 @@ QWidget* BuildColumn(std::string_view tab, int column, std::vector<QLineEdit*>& 
     for (const BindGroup& group : kBindGroups) {
         if (group.tab != tab || group.column != column) continue;
         if (!holder) {
-            holder = group.frame ? new QGroupBox(Q(group.heading), parent) : new QWidget(parent);
+            holder = group.frame ? new QGroupBox(ProgramTextToQt(group.heading), parent)
+                                 : new QWidget(parent);
             grid = new QGridLayout(holder);
             grid->setVerticalSpacing(2);
         } else {
@@ -96,7 +94,8 @@ QWidget* BuildColumn(std::string_view tab, int column, std::vector<QLineEdit*>& 
         }
         for (const CommandRange& range : group.rows) {
             for (int k = range.first; k <= range.last; ++k, ++row) {
-                grid->addWidget(new QLabel(Q(kBindCommands[k].caption), holder), row, 0);
+                grid->addWidget(new QLabel(ProgramTextToQt(kBindCommands[k].caption), holder), row,
+                                0);
                 for (int box : {2 * k, 2 * k + 1}) {
                     boxes[box] = MakeBox(box, holder);
                     grid->addWidget(boxes[box], row, 1 + box % 2);

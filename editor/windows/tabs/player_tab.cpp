@@ -21,6 +21,7 @@
 #include "editor/widgets/name_colour_view.h"
 #include "editor/widgets/numeric_field.h"
 #include "editor/widgets/picture_box.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/alias_and_login.h"
 #include "editor/windows/tabs/field_tables.h"
@@ -34,13 +35,10 @@ namespace {
 
 constexpr int kEnter = 13;
 
-QString Q(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <class W>
 W* Named(W* widget, std::string_view name, int index = -1) {
-    widget->setObjectName(index < 0 ? Q(name) : Q(name) + QString::number(index));
+    widget->setObjectName(index < 0 ? ProgramTextToQt(name)
+                                    : ProgramTextToQt(name) + QString::number(index));
     return widget;
 }
 
@@ -72,7 +70,7 @@ void PlayerTab::BuildPlayerInformation() {
     MakeEditable(character);  // it shows "None" and names the list lacks
     character->setInsertPolicy(QComboBox::NoInsert);
     character->setMaxVisibleItems(20);
-    for (std::string_view n : kCharacterNames) character->addItem(Q(n));
+    for (std::string_view n : kCharacterNames) character->addItem(ProgramTextToQt(n));
     character->setCurrentIndex(-1);
     controls.Add("cb_Character", character);
     GuardKeptText(character, TextHome::CharacterName);

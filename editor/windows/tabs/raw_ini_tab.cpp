@@ -12,6 +12,7 @@
 #include "editor/widgets/editable_combo.h"
 #include "editor/widgets/highlight_all.h"
 #include "editor/widgets/kept_text_guard.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/widgets/rich_text_box.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/raw_ini_headers.h"
@@ -38,10 +39,6 @@ RichTextBox& Box(INI& window, int index) {
 // The box when its page is built; before that nothing can have been typed in it.
 RichTextBox* BuiltBox(INI& window, int index) {
     return window.Controls().BuiltAs<RichTextBox>(BoxRef(index));
-}
-
-QString Q(std::string_view text) {
-    return platform::FromAnsi(text);
 }
 
 // "the User.INI tab", "the User.INI and UT2004.INI tabs"
@@ -152,9 +149,9 @@ void BuildRawIniTab(INI& window, QWidget* page, int index) {
     headers->setInsertPolicy(QComboBox::NoInsert);
     headers->setMinimumContentsLength(40);
     if (index == 0) {
-        for (std::string_view h : kUserIniHeaders) headers->addItem(Q(h));
+        for (std::string_view h : kUserIniHeaders) headers->addItem(ProgramTextToQt(h));
     } else {
-        for (std::string_view h : kUt2004IniHeaders) headers->addItem(Q(h));
+        for (std::string_view h : kUt2004IniHeaders) headers->addItem(ProgramTextToQt(h));
     }
     headers->setCurrentIndex(-1);
     bar->addWidget(save);

@@ -11,18 +11,13 @@
 
 #include "editor/widgets/editable_combo.h"
 #include "editor/widgets/numeric_field.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/field_tables.h"
 #include "editor/windows/tabs/tab_page.h"
 
 namespace kestrane {
-namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void AddVideoField(INI& window, int index, QGridLayout* grid, int row, int column) {
     const FieldRow& entry = kVideoFields.at(static_cast<size_t>(index));
@@ -57,7 +52,7 @@ void AddVideoField(INI& window, int index, QGridLayout* grid, int row, int colum
     line->addWidget(plus);
     line->addWidget(minus);
     line->addStretch(1);
-    grid->addWidget(new QLabel(Q(entry.caption), parent), row, column);
+    grid->addWidget(new QLabel(ProgramTextToQt(entry.caption), parent), row, column);
     grid->addLayout(line, row, column + 1);
 }
 
@@ -67,7 +62,7 @@ void AddChecks(INI& window, QGridLayout* grid, std::string_view name,
     for (size_t i = 0; i < captions.size(); ++i) {
         const int index = static_cast<int>(i);
         auto* box = new QCheckBox(captions[i], parent);
-        box->setObjectName(Q(name) + QString::number(index));
+        box->setObjectName(ProgramTextToQt(name) + QString::number(index));
         window.Controls().Add(name, index, box);
         grid->addWidget(box, index % perColumn, column + index / perColumn);
     }

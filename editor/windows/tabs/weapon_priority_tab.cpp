@@ -12,6 +12,7 @@
 
 #include "editor/binding/rows_weapon_priority.h"
 #include "editor/widgets/picture_box.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tabs/tab_page.h"
 #include "editor/windows/tabs/weapon_priority.h"
@@ -22,12 +23,8 @@ namespace {
 
 constexpr int kBoxes = 17;
 
-QString Q(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* Heading(std::string_view text, QWidget* parent) {
-    auto* label = new QLabel(Q(text), parent);
+    auto* label = new QLabel(ProgramTextToQt(text), parent);
     QFont font("Verdana", 12);
     font.setBold(true);
     label->setFont(font);
@@ -119,7 +116,7 @@ void WeaponPriorityTab::BuildInfo() {
     controls.Add("pic_WeaponPrioritySmall", small_);
     lines->addWidget(big_);
     lines->addWidget(small_);
-    info_ = new QLabel(Q(kInfoBeforeSelection), frame);
+    info_ = new QLabel(ProgramTextToQt(kInfoBeforeSelection), frame);
     info_->setObjectName("lbl_WeaponInfo");
     info_->setWordWrap(true);
     info_->setFixedWidth(400);
@@ -150,8 +147,8 @@ void WeaponPriorityTab::tbx_WeaponPriority_GotFocus(int index) {
     window_.Controls().SetPicture({"pic_WeaponPriorityBig"}, WeaponBigPicturePath(text));
     window_.Controls().SetPicture({"pic_WeaponPrioritySmall"}, WeaponSmallPicturePath(text));
     if (const WeaponInfo* weapon = FindWeaponInfo(text)) {
-        infoHeading_->setText(Q(weapon->spaced));
-        info_->setText(Q(weapon->description));
+        infoHeading_->setText(ProgramTextToQt(weapon->spaced));
+        info_->setText(ProgramTextToQt(weapon->description));
     }
 }
 

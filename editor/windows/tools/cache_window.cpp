@@ -18,6 +18,7 @@
 #include "editor/store/ini_files.h"
 #include "editor/store/program_state.h"
 #include "editor/store/section_keys.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/widgets/screen_fit.h"
 #include "editor/widgets/status_line.h"
 #include "editor/windows/main/main_window.h"
@@ -33,10 +34,6 @@ namespace {
 constexpr const char* kPurgeSection = "[Core.System]";
 // Work done between two turns of the event loop, as the raw boxes do.
 int fillBudgetMs = 20;
-
-QString Q(std::string_view text) {
-    return platform::FromAnsi(text);
-}
 
 }  // namespace
 
@@ -87,7 +84,7 @@ void frmCache_Edit::Build() {
 
     auto* grid = new QGridLayout;
     for (int i = 0; i < 8; ++i) {
-        auto* label = new QLabel(Q(kCacheListLabels[static_cast<size_t>(i)]), this);
+        auto* label = new QLabel(ProgramTextToQt(kCacheListLabels[static_cast<size_t>(i)]), this);
         label->setObjectName(i == 0 ? QString("lbl_u_int") : QString("Label1_%1").arg(i + 1));
         auto* list = new CacheListBox(this);
         list->setObjectName(QString("CacheList%1").arg(i));
@@ -166,7 +163,7 @@ void frmCache_Edit::Form_Load() {
     ProgramState& s = State();
     cbx_DeleteCacheFile->setChecked(CacheDeleteValue(GetVal(s.kestrane, "CacheDelete")));
     purgeDaysRead_ = GetVal(s.ut2004, "PurgeCacheDays");
-    tbx_PurgeCache->setText(Q(purgeDaysRead_));
+    tbx_PurgeCache->setText(FileTextToQt(purgeDaysRead_));
     show();
 
     const auto problem = LoadCacheIni(s.gameCacheFolder, cache_);
@@ -191,7 +188,7 @@ bool frmCache_Edit::FillSlice() {
     for (; listed_ < end; ++listed_) {
         const auto [row, list] = toList_[listed_];
         if (!cache_.IsListedEntry(row)) continue;  // removed before its turn came
-        names[static_cast<size_t>(list)].append(Q(cache_.Line(row).Value()));
+        names[static_cast<size_t>(list)].append(FileTextToQt(cache_.Line(row).Value()));
         listRows_[static_cast<size_t>(list)].push_back(row);
     }
     for (size_t i = 0; i < names.size(); ++i) {
@@ -211,7 +208,8 @@ void frmCache_Edit::FillStep() {
 }
 
 void frmCache_Edit::ShowCount() {
-    lbl_NumInCache->setText(Q(CacheCountText(static_cast<long long>(cache_.Entries().size()))));
+    lbl_NumInCache->setText(
+        ProgramTextToQt(CacheCountText(static_cast<long long>(cache_.Entries().size()))));
 }
 
 void frmCache_Edit::ShowStatus(const std::string& text) {

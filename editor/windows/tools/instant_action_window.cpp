@@ -25,6 +25,7 @@
 #include "editor/widgets/elided_label.h"
 #include "editor/widgets/field_rule.h"
 #include "editor/widgets/kept_text_guard.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/widgets/rich_text_box.h"
 #include "editor/widgets/screen_fit.h"
 #include "editor/windows/main/main_window.h"
@@ -36,14 +37,6 @@
 
 namespace kestrane {
 namespace {
-
-QString Q(std::string_view text) {
-    return platform::FromAnsi(text);
-}
-
-std::string A(const QString& text) {
-    return platform::ToAnsi(text);
-}
 
 QString Indexed(const char* name, int index) {
     return QString("%1_%2").arg(name).arg(index);
@@ -108,7 +101,7 @@ void frmInstantAction::Build() {
     gameType_->setObjectName("cbx_GameType");
     gameType_->setEditable(true);
     gameType_->setInsertPolicy(QComboBox::NoInsert);
-    for (const GameTypeRow& row : GameTypeTable()) gameType_->addItem(Q(row.name));
+    for (const GameTypeRow& row : GameTypeTable()) gameType_->addItem(ProgramTextToQt(row.name));
     connect(gameType_, &QComboBox::activated, this, [this] { cbx_GameType_Click(); });
     typeLayout->addWidget(gameType_);
     left->addWidget(typeFrame);
@@ -162,7 +155,7 @@ void frmInstantAction::Build() {
     botDiff_->setObjectName("cbx_BotDiff");
     botDiff_->setEditable(true);
     botDiff_->setInsertPolicy(QComboBox::NoInsert);
-    for (const DifficultyRow& row : DifficultyTable()) botDiff_->addItem(Q(row.name));
+    for (const DifficultyRow& row : DifficultyTable()) botDiff_->addItem(ProgramTextToQt(row.name));
     connect(botDiff_, &QComboBox::activated, this, [this] { cbx_BotDiff_Click(); });
     botLayout->addWidget(botDiff_, 0, 1);
     botLayout->addWidget(new QLabel("Number of Bots", bots), 1, 0);
@@ -216,7 +209,8 @@ void frmInstantAction::Build() {
 }
 
 QWidget* frmInstantAction::BuildOptionFrame(int frame) {
-    auto* box = new QGroupBox(Q(OptionFrameTable()[static_cast<size_t>(frame)].caption), this);
+    auto* box = new QGroupBox(
+        ProgramTextToQt(OptionFrameTable()[static_cast<size_t>(frame)].caption), this);
     box->setObjectName(Indexed("Frame", frame));
     frames_[static_cast<size_t>(frame)] = box;
     auto* layout = new QGridLayout(box);
@@ -229,7 +223,7 @@ QWidget* frmInstantAction::BuildOptionFrame(int frame) {
             numbers.push_back(&row);
             continue;
         }
-        auto* check = new QCheckBox(Q(row.caption), box);
+        auto* check = new QCheckBox(ProgramTextToQt(row.caption), box);
         check->setObjectName(Indexed("cbxAss", row.index));
         checks_[static_cast<size_t>(row.index)] = check;
         layout->addWidget(check, checkRow, checkColumn * 2, 1, 2);
@@ -240,7 +234,7 @@ QWidget* frmInstantAction::BuildOptionFrame(int frame) {
     }
     int line = checkRow + (checkColumn ? 1 : 0);
     for (const OptionRow* row : numbers) {
-        auto* label = new QLabel(Q(row->caption), box);
+        auto* label = new QLabel(ProgramTextToQt(row->caption), box);
         label->setObjectName(Indexed("lbl_Ass", row->index));
         layout->addWidget(label, line, 0);
         layout->addWidget(NumberRow(row->index, box), line, 1, 1, 3, Qt::AlignLeft);
@@ -300,7 +294,7 @@ void frmInstantAction::Form_Load() {
     gameType_->setCurrentIndex(0);
     boxes_[kBotsBox]->setText("5");
     earlier_[kBotsBox] = Text(kBotsBox);
-    LoadMaplist(A(gameType_->currentText()));
+    LoadMaplist(QtToFileText(gameType_->currentText()));
     ReadMutators();
     CmdLineArgs();
 }
@@ -315,15 +309,16 @@ void frmInstantAction::LoadActionSettings() {
         // An option whose line the file lacks keeps no edit: it says so, steppers and all.
         const bool present = OptionLine(store, row).has_value();
         const QString tip =
-            present ? QString()
-                    : Q(AbsentKeyTip(store, row.key,
-                                     OptionFrameTable()[static_cast<size_t>(row.frame)].section));
+            present
+                ? QString()
+                : FileTextToQt(AbsentKeyTip(
+                      store, row.key, OptionFrameTable()[static_cast<size_t>(row.frame)].section));
         std::vector<QWidget*> controls;
         if (row.kind == OptionKind::CheckBox) {
             checks_[i]->setChecked(read.checks[i]);
             controls = {checks_[i]};
         } else {
-            boxes_[i]->setText(Q(read.texts[i]));
+            boxes_[i]->setText(FileTextToQt(read.texts[i]));
             earlier_[i] = read.texts[i];
             controls = {boxes_[i], adds_[i], subs_[i]};
         }
@@ -350,7 +345,7 @@ OptionValues frmInstantAction::CurrentOptions() const {
 }
 
 void frmInstantAction::LoadMaplist(const std::string& gameType) {
-    lblGameType_->setText(Q(gameType));
+    lblGameType_->setText(FileTextToQt(gameType));
     const std::vector<std::string> files = AllFiles(State().gameMapsFolder);
     std::string_view prefix;
     if (const GameTypeRow* row = FindGameType(gameType)) {
@@ -385,7 +380,7 @@ void frmInstantAction::ReadMutators() {
         mutators_->addItem(platform::FromProgramText(m.name.empty() ? m.className : m.name));
     }
     listing_ = false;
-    if (!list.note.empty()) mutDesc_->setText(Q(list.note));
+    if (!list.note.empty()) mutDesc_->setText(ProgramTextToQt(list.note));
 }
 
 InstantChoices frmInstantAction::Choices() const {
@@ -408,12 +403,12 @@ void frmInstantAction::CmdLineArgs() {
 }
 
 void frmInstantAction::cbx_GameType_Click() {
-    LoadMaplist(A(gameType_->currentText()));
+    LoadMaplist(QtToFileText(gameType_->currentText()));
     CmdLineArgs();
 }
 
 void frmInstantAction::cbx_BotDiff_Click() {
-    if (const auto skill = FindDifficulty(A(botDiff_->currentText()))) {
+    if (const auto skill = FindDifficulty(QtToFileText(botDiff_->currentText()))) {
         InstantAction().InstantBotSkill = *skill;
     }
     CmdLineArgs();
@@ -488,7 +483,7 @@ std::string frmInstantAction::Text(int box) const {
 }
 
 void frmInstantAction::SetText(int box, const std::string& text) {
-    if (Text(box) != text) boxes_[static_cast<size_t>(box)]->setText(Q(text));
+    if (Text(box) != text) boxes_[static_cast<size_t>(box)]->setText(FileTextToQt(text));
 }
 
 std::string frmInstantAction::EarlierText(int box) const {
