@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/base/file_writer.h"
+#include "platform/base/host_files.h"
 #include "platform/base/own_record.h"
 
 namespace platform {
@@ -26,15 +26,6 @@ struct Held {
 Held& TheHeld() {
     static Held held;
     return held;
-}
-
-// 0, or the errno of the refusal (EWOULDBLOCK: another holds it; anything else: no locks here).
-int TakeLock(int fd, int operation) {
-    if (const int refused = InjectedWriteFault(WriteStep::Lock)) return refused;
-    while (::flock(fd, operation) != 0) {
-        if (errno != EINTR) return errno;
-    }
-    return 0;
 }
 
 std::string FirstLine(const std::string& file) {
@@ -116,10 +107,10 @@ void DropRunningFile(Held& held) {
 // A file of an editor that ended goes only while it still is that file: a start that got to it
 // first may have put its own in its place.
 bool DropEnded(const std::string& file, const std::string& ended) {
-    std::string aside = file + ".kestrane-tmp-XXXXXX";
-    const int fd = ::mkostemp(aside.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    ::close(fd);
+    TempFile made;
+    if (!Host().MakeRecordTemp(file, made).Done()) return false;
+    ::close(made.fd);
+    const std::string& aside = made.path;
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         ::unlink(aside.c_str());
         return errno == ENOENT;
@@ -179,13 +170,13 @@ FolderLock TakeRunningFile(Held& held) {
 FolderLock Acquire(Held& held) {
     const int fd = ::open(held.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return FolderLock::Taken;
-    const int refused = TakeLock(fd, LOCK_EX | LOCK_NB);
-    if (refused == 0) {
+    const FsResult locked = Host().Lock(fd, LockKind::ExclusiveNoWait);
+    if (locked.Done()) {
         held.fd = fd;
         return FolderLock::Taken;
     }
     ::close(fd);
-    if (refused == EWOULDBLOCK) return FolderLock::HeldByAnother;
+    if (locked.HeldElsewhere()) return FolderLock::HeldByAnother;
     return TakeRunningFile(held);
 }
 
@@ -209,7 +200,7 @@ bool HoldProgramFolderLock(bool held) {
     if (h.folder.empty()) return true;
     if (!held) {
         if (h.fd >= 0) {
-            ::flock(h.fd, LOCK_UN);
+            Host().Lock(h.fd, LockKind::Unlock);
             // Kept open, so that the lock comes back on the same folder.
             return true;
         }
@@ -220,8 +211,8 @@ bool HoldProgramFolderLock(bool held) {
         return true;
     }
     if (h.fd >= 0) {
-        const int refused = TakeLock(h.fd, LOCK_EX | LOCK_NB);
-        if (refused == 0 || refused == EWOULDBLOCK) return refused == 0;
+        const FsResult locked = Host().Lock(h.fd, LockKind::ExclusiveNoWait);
+        if (!locked.NotSupported()) return locked.Done();
         // Locks refused now: an editor that started meanwhile says it runs in its running file,
         // as at a start without locks, and from here on that file stands for the lock.
         ::close(h.fd);

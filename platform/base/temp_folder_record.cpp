@@ -14,7 +14,9 @@
 
 #include "platform/base/confined_path.h"
 #include "platform/base/file_writer.h"
+#include "platform/base/host_files.h"
 #include "platform/base/own_record.h"
+#include "platform/base/stray_sweep.h"
 
 namespace platform {
 namespace {
@@ -33,13 +35,8 @@ Record& TheRecord() {
     return record;
 }
 
-// 0, or the errno of the refusal (EWOULDBLOCK: another holds it; anything else: no locks here).
-int TakeLock(int fd, int operation) {
-    if (const int refused = InjectedWriteFault(WriteStep::Lock)) return refused;
-    while (::flock(fd, operation) != 0) {
-        if (errno != EINTR) return errno;
-    }
-    return 0;
+FsResult TakeLock(int fd, LockKind kind) {
+    return Host().Lock(fd, kind);
 }
 
 // For writing where it may be; read-only (a record of another user's, or one made read-only)
@@ -87,7 +84,7 @@ void Attach(Record& record) {
     int fd = OpenRecord(record.path, record.writable);
     if (fd < 0 && errno == ENOENT) fd = MakeRecord(record.path, {}, made, record.writable);
     if (fd < 0) return;
-    if (record.holding) TakeLock(fd, LOCK_SH);
+    if (record.holding) TakeLock(fd, LockKind::Shared);
     record.fd = fd;
     record.noted.clear();
 }
@@ -166,14 +163,7 @@ void KeepOnly(int fd, const std::string& text) {
     if (!text.empty()) {
         std::string whole = text;
         whole.resize(read, '\n');
-        // A write at an offset, where appending is the descriptor's way.
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_APPEND) != 0) return;
-        const bool written =
-            InjectedWriteFault(WriteStep::Write) == 0 &&
-            ::pwrite(fd, whole.data(), whole.size(), 0) == static_cast<ssize_t>(whole.size());
-        ::fcntl(fd, F_SETFL, flags);
-        if (!written) return;
+        if (!Host().WriteAt(fd, whole, 0).Done()) return;
     }
     if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0) {
         // Blank lines stay after the folders, which name nothing.
@@ -204,11 +194,7 @@ void HoldTempFolderRecord(bool held) {
     const std::lock_guard<std::mutex> lock(record.mutex);
     record.holding = held;
     if (record.fd < 0) return;
-    if (held) {
-        TakeLock(record.fd, LOCK_SH);
-    } else {
-        ::flock(record.fd, LOCK_UN);
-    }
+    TakeLock(record.fd, held ? LockKind::Shared : LockKind::Unlock);
     // Another program may have cleaned up and emptied the record meanwhile.
     if (held) record.noted.clear();
 }
@@ -221,6 +207,7 @@ StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCo
         const std::lock_guard<std::mutex> lock(record.mutex);
         record.path = hostRecordFile;
     }
+    SetTempFolderNotice(&NoteTempFolder);
     bool writable = false;
     bool made = false;
     int fd = OpenRecord(hostRecordFile, writable);
@@ -229,11 +216,11 @@ StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCo
     // No record to lock: another program may be writing without one.
     if (fd < 0) return StrayCleanUp::NotKnown;
 
-    const int refused = TakeLock(fd, LOCK_EX | LOCK_NB);
-    if (refused == EWOULDBLOCK) {
+    const FsResult locked = TakeLock(fd, LockKind::ExclusiveNoWait);
+    if (locked.HeldElsewhere()) {
         // Another program runs: it may be writing a copy this clean-up would remove. Its own
         // clean-up, if under way, is waited for before this program writes anything.
-        TakeLock(fd, LOCK_SH);
+        TakeLock(fd, LockKind::Shared);
         // A record another start made meanwhile lacks the folders this one would have named.
         if (missing && !made && writable) {
             for (const std::string& folder : places.withoutRecord) AppendOwnRecordLine(fd, folder);
@@ -244,8 +231,8 @@ StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCo
     // Without locks nothing tells whether another program writes; with a record only now made,
     // a program that started while there was none may be writing without a lock. The record
     // names the folders for a later start.
-    if (refused != 0 || made) {
-        if (refused == 0) TakeLock(fd, LOCK_SH);
+    if (!locked.Done() || made) {
+        if (locked.Done()) TakeLock(fd, LockKind::Shared);
         Keep(fd, writable);
         return StrayCleanUp::NotKnown;
     }
@@ -256,7 +243,7 @@ StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCo
         lines.insert(lines.end(), places.withoutRecord.begin(), places.withoutRecord.end());
     const std::vector<std::string> keep = CleanNamed(lines, places);
     if (writable) KeepOnly(fd, LinesOf(keep));
-    TakeLock(fd, LOCK_SH);
+    TakeLock(fd, LockKind::Shared);
     Keep(fd, writable);
     return StrayCleanUp::Done;
 }

@@ -18,6 +18,7 @@
 #include "platform/base/file_writer.h"
 #include "platform/base/own_record.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -26,9 +27,9 @@ using kestrane::test::FolderEntries;
 using kestrane::test::ReadHostFile;
 using kestrane::test::SwapSupport;
 using kestrane::test::WriteHostFile;
+using kestrane::test::WriteStep;
 using platform::CleanUpStrayCopies;
 using platform::StrayCleanUp;
-using platform::WriteStep;
 
 constexpr const char* kCopy = "/User.ini.kestrane-tmp-Ab12Cd";
 constexpr const char* kKept = "/Map.ut2.kestrane-old-Ab12Cd";
@@ -36,7 +37,7 @@ constexpr const char* kKept = "/Map.ut2.kestrane-old-Ab12Cd";
 class TempFolderRecordTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         platform::ReleaseTempFolderRecord();
     }
 
@@ -103,7 +104,7 @@ TEST_F(TempFolderRecordTest, TheRecordIsMadeWholeOnEveryFileSystem) {
         QDir(QString::fromStdString(Game(""))).removeRecursively();
         WithCopy(Host(""));
         WithCopy(Game("System"));
-        platform::SetWriteFaultForTest([support](WriteStep step, int64_t) {
+        kestrane::test::SetWriteFaultForTest([support](WriteStep step, int64_t) {
             return kestrane::test::RefusedBy(support, step);
         });
         EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::NotKnown);
@@ -125,7 +126,7 @@ TEST_F(TempFolderRecordTest, TheRecordIsMadeWholeOnEveryFileSystem) {
         EXPECT_EQ(ReadHostFile(Record()), "");
         EXPECT_EQ(FolderEntries(Host("")),
                   (std::vector<std::string>{"Kestrane Temp Folders.txt", "Maps"}));
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         platform::ReleaseTempFolderRecord();
     }
 }
@@ -136,7 +137,7 @@ TEST_F(TempFolderRecordTest, AMadeRecordNeverReplacesAnother) {
     for (const SwapSupport support : kestrane::test::kSwapSupports) {
         SCOPED_TRACE(kestrane::test::Describe(support));
         WriteHostFile(Record(), "/another/start's\n");
-        platform::SetWriteFaultForTest([support](WriteStep step, int64_t) {
+        kestrane::test::SetWriteFaultForTest([support](WriteStep step, int64_t) {
             return kestrane::test::RefusedBy(support, step);
         });
         EXPECT_EQ(platform::MakeOwnRecord(Record(), "/mine\n"), EEXIST);
@@ -269,12 +270,12 @@ TEST_F(TempFolderRecordTest, AFolderNotYetCleanStaysInTheRecord) {
         WriteHostFile(Record(), named);
         // The first removal goes through, the second fails.
         int removals = 0;
-        platform::SetWriteFaultForTest([&](WriteStep step, int64_t) {
+        kestrane::test::SetWriteFaultForTest([&](WriteStep step, int64_t) {
             if (step == WriteStep::Remove) return removals++ == 0 ? 0 : c.error;
             return step == WriteStep::Write && c.rewriteFails ? c.error : 0;
         });
         EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::Done);
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         EXPECT_FALSE(HasCopy(clean));
         EXPECT_TRUE(HasCopy(left));
         EXPECT_EQ(ReadHostFile(Record()), c.rewriteFails ? named : left + "\n");
@@ -419,7 +420,7 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
         QDir().mkpath(QString::fromStdString(system));
         const auto refuseLocks = [&] {
             if (!c.locksRefused) return;
-            platform::SetWriteFaultForTest(
+            kestrane::test::SetWriteFaultForTest(
                 [](WriteStep step, int64_t) { return step == WriteStep::Lock ? ENOLCK : 0; });
         };
         Writer writer(
@@ -436,7 +437,7 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
         EXPECT_EQ(FolderEntries(system), std::vector<std::string>{"User.ini"});
         EXPECT_EQ(ReadHostFile(system + "/User.ini"), "saved");
         EXPECT_EQ(ReadHostFile(Record()).find(system + "\n") != std::string::npos, c.noted);
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         platform::ReleaseTempFolderRecord();
         // Alone again, with locks, the next start cleans and empties the record it can write.
         ::chmod(Record().c_str(), 0644);

@@ -20,6 +20,7 @@
 #include "platform/base/file_writer.h"
 #include "platform/base/paths.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/test_paths.h"
 #include "tests/windows/editor_fixture.h"
 

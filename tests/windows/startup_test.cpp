@@ -26,6 +26,7 @@
 #include "platform/base/file_writer.h"
 #include "platform/base/process.h"
 #include "platform/base/program_folder_lock.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/test_paths.h"
 #include "tests/windows/editor_fixture.h"
 
@@ -174,8 +175,8 @@ class OtherEditor {
         child_ = -1;
     }
     static void RefuseLocks() {
-        platform::SetWriteFaultForTest([](platform::WriteStep step, int64_t) {
-            return step == platform::WriteStep::Lock ? ENOLCK : 0;
+        kestrane::test::SetWriteFaultForTest([](kestrane::test::WriteStep step, int64_t) {
+            return step == kestrane::test::WriteStep::Lock ? ENOLCK : 0;
         });
     }
 
@@ -229,7 +230,7 @@ TEST_F(EditorTest, WithoutLocksASecondEditorStillEndsWithAMessage) {
         EXPECT_EQ(responder->Messages()[0].text, maybe);
         EXPECT_EQ(kestrane::test::ReadHostFile(running), text);
     }
-    platform::SetWriteFaultForTest(nullptr);
+    kestrane::test::SetWriteFaultForTest(nullptr);
 }
 
 // Play or Update that cannot start its program gives the editor back, but another editor may
@@ -257,14 +258,14 @@ TEST_F(EditorTest, AnEditorThatCannotTakeItsLockBackEndsWithoutSaving) {
         responder = std::make_unique<platform::ScriptedResponder>();
         if (c.refusedAtStart) OtherEditor::RefuseLocks();
         ASSERT_TRUE(Start());
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         OtherEditor other(prefix->ProgramFolder(), c.refusedAtReturn);
         // As the editor takes its lock back (or, without locks, makes its running file again),
         // the other has just started.
         bool asked = false;
         platform::FolderLock taken{};
-        platform::SetWriteFaultForTest([&](platform::WriteStep step, int64_t) {
-            using platform::WriteStep;
+        kestrane::test::SetWriteFaultForTest([&](kestrane::test::WriteStep step, int64_t) {
+            using kestrane::test::WriteStep;
             if (step != WriteStep::Lock && step != WriteStep::Exchange) return 0;
             if (!asked) {
                 asked = true;
@@ -275,7 +276,7 @@ TEST_F(EditorTest, AnEditorThatCannotTakeItsLockBackEndsWithoutSaving) {
         MainWindow().Controls().SetText({"tbx_Name"}, "Edited");
         responder->AnswerMessage(platform::MsgAnswer::No);
         Trigger("mnuPatchwell_Kestrane");
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         EXPECT_EQ(taken, platform::FolderLock::Taken);
         ASSERT_EQ(responder->Messages().size(), 2u);
         const std::string& text = responder->Messages()[1].text;
