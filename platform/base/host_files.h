@@ -10,8 +10,8 @@
 //                own until every new one is in;
 //   no links     staged_files.cpp (KeepOldAside): the old file is set aside by a rename, the
 //                target missing for a moment; own_record.cpp: a record is made in place;
-//   no locks     temp_folder_record.h: a start removes nothing another program may be
-//                writing; program_folder_lock.h: a running file stands for the lock.
+//   no locks     run_owner.h: a start removes nothing another program may be writing, and
+//                the editor's running file stands for the program folder's lock.
 #pragma once
 
 #include <fcntl.h>

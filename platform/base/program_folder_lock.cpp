@@ -15,18 +15,8 @@
 namespace platform {
 namespace {
 
-struct Held {
-    std::string folder;    // host path
-    int fd = -1;           // the folder, locked
-    bool byFile = false;   // the running file stands for the lock
-    std::string identity;  // the process whose running file it is, as the file says it
-    pid_t owner = 0;       // that process (a child started by fork holds none of it)
-};
-
-Held& TheHeld() {
-    static Held held;
-    return held;
-}
+// The claim whose running file goes as the process ends.
+ProgramFolderClaim* g_fileAtExit = nullptr;
 
 std::string FirstLine(const std::string& file) {
     std::ifstream in(file);
@@ -68,22 +58,22 @@ std::string Identity() {
     return std::to_string(pid) + " " + start + " " + boot + " " + machine + "\n";
 }
 
-enum class Verdict { Running, Ended, Unknown };
+enum class RunningEditor { Running, Ended, Unknown };
 
 // What a running file says of its editor, as far as this machine can tell.
-Verdict Judge(const std::string& text) {
+RunningEditor StateOfRunningEditor(const std::string& text) {
     std::istringstream in(text);
     long pid = 0;
     std::string start, boot, machine, rest;
     if (!(in >> pid >> start >> boot >> machine) || pid <= 0 || (in >> rest) ||
         !text.ends_with('\n')) {
-        return Verdict::Unknown;
+        return RunningEditor::Unknown;
     }
     const std::string ownBoot = FirstLine("/proc/sys/kernel/random/boot_id");
-    if (machine != MachineName() || ownBoot.empty()) return Verdict::Unknown;
+    if (machine != MachineName() || ownBoot.empty()) return RunningEditor::Unknown;
     // The machine has started again since: nothing of that run is left.
-    if (boot != ownBoot) return Verdict::Ended;
-    return StartOf(pid) == start ? Verdict::Running : Verdict::Ended;
+    if (boot != ownBoot) return RunningEditor::Ended;
+    return StartOf(pid) == start ? RunningEditor::Running : RunningEditor::Ended;
 }
 
 std::string ReadRunningFile(const std::string& file, bool& readable) {
@@ -94,14 +84,6 @@ std::string ReadRunningFile(const std::string& file, bool& readable) {
     readable = ReadOwnRecordBytes(fd, 4096, text) == 0;
     ::close(fd);
     return text;
-}
-
-void DropRunningFile(Held& held) {
-    if (!held.byFile || held.owner != ::getpid()) return;
-    const std::string file = held.folder + "/" + kRunningFileName;
-    bool readable = false;
-    if (ReadRunningFile(file, readable) == held.identity && readable) ::unlink(file.c_str());
-    held.byFile = false;
 }
 
 // A file of an editor that ended goes only while it still is that file: a start that got to it
@@ -127,101 +109,117 @@ bool DropEnded(const std::string& file, const std::string& ended) {
     return false;
 }
 
-void ReleaseAtExit() {
-    Held& held = TheHeld();
-    DropRunningFile(held);
-}
-
-// Where the folder has no locks: the running file, made new, stands for the lock.
-FolderLock TakeRunningFile(Held& held) {
-    const std::string file = held.folder + "/" + kRunningFileName;
-    held.identity = Identity();
-    held.owner = ::getpid();
-    if (held.identity.empty()) return FolderLock::Taken;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int made = MakeOwnRecord(file, held.identity);
-        if (made == 0) {
-            static const bool registered = std::atexit(ReleaseAtExit) == 0;
-            (void)registered;
-            held.byFile = true;
-            return FolderLock::Taken;
-        }
-        // A folder that takes no file holds none of another editor's either.
-        if (made != EEXIST) return FolderLock::Taken;
-        bool readable = false;
-        const std::string text = ReadRunningFile(file, readable);
-        if (!readable) {
-            if (errno == ENOENT) continue;
-            return FolderLock::MaybeHeld;
-        }
-        switch (Judge(text)) {
-            case Verdict::Running:
-                return FolderLock::HeldByAnother;
-            case Verdict::Unknown:
-                return FolderLock::MaybeHeld;
-            case Verdict::Ended:
-                if (!DropEnded(file, text)) return FolderLock::HeldByAnother;
-                break;
-        }
-    }
-    return FolderLock::MaybeHeld;
-}
-
-FolderLock Acquire(Held& held) {
-    const int fd = ::open(held.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return FolderLock::Taken;
-    const FsResult locked = Host().Lock(fd, LockKind::ExclusiveNoWait);
-    if (locked.Done()) {
-        held.fd = fd;
-        return FolderLock::Taken;
-    }
-    ::close(fd);
-    if (locked.HeldElsewhere()) return FolderLock::HeldByAnother;
-    return TakeRunningFile(held);
-}
-
-void Release(Held& held) {
-    if (held.fd >= 0) ::close(held.fd);
-    held.fd = -1;
-    DropRunningFile(held);
+void DropAtExit() {
+    if (g_fileAtExit) g_fileAtExit->DropRunningFileAtExit();
 }
 
 }  // namespace
 
-FolderLock TakeProgramFolderLock(const std::string& hostFolder) {
-    Held& held = TheHeld();
-    Release(held);
-    held.folder = hostFolder;
-    return Acquire(held);
+void ProgramFolderClaim::DropRunningFile() {
+    if (!byFile_ || owner_ != ::getpid()) return;
+    const std::string file = folder_ + "/" + kRunningFileName;
+    bool readable = false;
+    if (ReadRunningFile(file, readable) == identity_ && readable) ::unlink(file.c_str());
+    byFile_ = false;
 }
 
-bool HoldProgramFolderLock(bool held) {
-    Held& h = TheHeld();
-    if (h.folder.empty()) return true;
-    if (!held) {
-        if (h.fd >= 0) {
-            Host().Lock(h.fd, LockKind::Unlock);
-            // Kept open, so that the lock comes back on the same folder.
-            return true;
+void ProgramFolderClaim::DropRunningFileAtExit() {
+    DropRunningFile();
+}
+
+// Where the folder has no locks: the running file, made new, stands for the lock.
+FolderClaim ProgramFolderClaim::MakeRunningFile() {
+    const std::string file = folder_ + "/" + kRunningFileName;
+    identity_ = Identity();
+    owner_ = ::getpid();
+    if (identity_.empty()) return FolderClaim::Unguarded;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int made = MakeOwnRecord(file, identity_);
+        if (made == 0) {
+            g_fileAtExit = this;
+            static const bool registered = std::atexit(DropAtExit) == 0;
+            (void)registered;
+            byFile_ = true;
+            return FolderClaim::ByRunningFile;
         }
-        // Marks that the running file is to come back.
-        const bool byFile = h.byFile;
-        DropRunningFile(h);
-        h.byFile = byFile;
-        return true;
+        // A folder that takes no file holds none of another editor's either.
+        if (made != EEXIST) return FolderClaim::Unguarded;
+        bool readable = false;
+        const std::string text = ReadRunningFile(file, readable);
+        if (!readable) {
+            if (errno == ENOENT) continue;
+            return FolderClaim::MaybeHeldByAnother;
+        }
+        switch (StateOfRunningEditor(text)) {
+            case RunningEditor::Running:
+                return FolderClaim::HeldByAnother;
+            case RunningEditor::Unknown:
+                return FolderClaim::MaybeHeldByAnother;
+            case RunningEditor::Ended:
+                if (!DropEnded(file, text)) return FolderClaim::HeldByAnother;
+                break;
+        }
     }
-    if (h.fd >= 0) {
-        const FsResult locked = Host().Lock(h.fd, LockKind::ExclusiveNoWait);
-        if (!locked.NotSupported()) return locked.Done();
+    return FolderClaim::MaybeHeldByAnother;
+}
+
+FolderClaim ProgramFolderClaim::TakeLockOrRunningFile() {
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FolderClaim::Unguarded;
+    const FsResult locked = Host().Lock(fd, LockKind::ExclusiveNoWait);
+    if (locked.Done()) {
+        fd_ = fd;
+        locked_ = true;
+        return FolderClaim::Locked;
+    }
+    ::close(fd);
+    if (locked.HeldElsewhere()) return FolderClaim::HeldByAnother;
+    return MakeRunningFile();
+}
+
+void ProgramFolderClaim::Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    locked_ = false;
+    fileToComeBack_ = false;
+    DropRunningFile();
+}
+
+FolderClaim ProgramFolderClaim::Claim(const std::string& hostFolder) {
+    Release();
+    folder_ = hostFolder;
+    return TakeLockOrRunningFile();
+}
+
+void ProgramFolderClaim::LetGo() {
+    if (folder_.empty()) return;
+    if (fd_ >= 0) {
+        // Kept open, so that the lock comes back on the same folder.
+        Host().Lock(fd_, LockKind::Unlock);
+        locked_ = false;
+        return;
+    }
+    fileToComeBack_ = byFile_;
+    DropRunningFile();
+}
+
+bool ProgramFolderClaim::TakeBack() {
+    if (folder_.empty()) return true;
+    if (fd_ >= 0) {
+        const FsResult locked = Host().Lock(fd_, LockKind::ExclusiveNoWait);
+        if (!locked.NotSupported()) {
+            locked_ = locked.Done();
+            return locked_;
+        }
         // Locks refused now: an editor that started meanwhile says it runs in its running file,
         // as at a start without locks, and from here on that file stands for the lock.
-        ::close(h.fd);
-        h.fd = -1;
-        return TakeRunningFile(h) == FolderLock::Taken;
+        ::close(fd_);
+        fd_ = -1;
+        return MayRun(MakeRunningFile());
     }
-    if (!h.byFile) return true;
-    h.byFile = false;
-    return TakeRunningFile(h) == FolderLock::Taken;
+    if (!fileToComeBack_) return true;
+    fileToComeBack_ = false;
+    return MayRun(MakeRunningFile());
 }
 
 }  // namespace platform

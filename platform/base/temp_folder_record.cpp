@@ -8,32 +8,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <map>
-#include <mutex>
 #include <set>
 
 #include "platform/base/confined_path.h"
-#include "platform/base/file_writer.h"
 #include "platform/base/host_files.h"
 #include "platform/base/own_record.h"
 #include "platform/base/stray_sweep.h"
 
 namespace platform {
 namespace {
-
-struct Record {
-    std::string path;  // set by the start's clean-up; empty: no record is kept
-    int fd = -1;
-    bool writable = false;
-    bool holding = true;          // the shared lock is wanted (not while another program starts)
-    std::set<std::string> noted;  // by this run: each folder goes in once
-    std::mutex mutex;
-};
-
-Record& TheRecord() {
-    static Record record;
-    return record;
-}
 
 FsResult TakeLock(int fd, LockKind kind) {
     return Host().Lock(fd, kind);
@@ -70,48 +53,22 @@ int MakeRecord(const std::string& file, const std::vector<std::string>& folders,
     return OpenRecord(file, writable);
 }
 
-bool StillNamed(const Record& record) {
-    struct stat held {
-    }, named{};
-    return ::fstat(record.fd, &held) == 0 && ::lstat(record.path.c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
-// Opens, or makes, the record for a program that holds none, and takes the shared lock,
-// waiting for a clean-up under way.
-void Attach(Record& record) {
-    bool made = false;
-    int fd = OpenRecord(record.path, record.writable);
-    if (fd < 0 && errno == ENOENT) fd = MakeRecord(record.path, {}, made, record.writable);
-    if (fd < 0) return;
-    if (record.holding) TakeLock(fd, LockKind::Shared);
-    record.fd = fd;
-    record.noted.clear();
-}
-
-void Keep(int fd, bool writable) {
-    Record& record = TheRecord();
-    const std::lock_guard<std::mutex> lock(record.mutex);
-    record.fd = fd;
-    record.writable = writable;
-}
-
 // Where a folder the record names may be looked in, and how: below the program folder old
 // files may have been kept aside too.
-enum class Place { Outside, Program, Game };
+enum class Area { Outside, Program, Game };
 
-struct Looked {
+struct OpenedFolder {
     int fd = -1;
-    Place place = Place::Outside;
+    Area area = Area::Outside;
 };
 
-Looked OpenPlace(const StrayCopyPlaces& places, const std::string& folder) {
+OpenedFolder OpenNamedFolder(const StrayCopyPlaces& places, const std::string& folder) {
     int fd = OpenFolderWithin(places.programFolder, folder);
-    if (fd >= 0 || errno != EXDEV) return {fd, Place::Program};
-    if (places.gameFolder.empty()) return {-1, Place::Outside};
+    if (fd >= 0 || errno != EXDEV) return {fd, Area::Program};
+    if (places.gameFolder.empty()) return {-1, Area::Outside};
     fd = OpenFolderWithin(places.gameFolder, folder);
-    if (fd >= 0 || errno != EXDEV) return {fd, Place::Game};
-    return {-1, Place::Outside};
+    if (fd >= 0 || errno != EXDEV) return {fd, Area::Game};
+    return {-1, Area::Outside};
 }
 
 // Nothing there to clean: gone, or reached only through a link (never acted on).
@@ -131,17 +88,15 @@ std::vector<std::string> CleanNamed(const std::vector<std::string>& lines,
         const std::string folder = PlainHostPath(line);
         // Relative, or through "." or "..": names nothing.
         if (folder.empty() || folder == program || !seen.insert(folder).second) continue;
-        const Looked looked = OpenPlace(places, folder);
-        if (looked.fd < 0) {
-            if (looked.place == Place::Outside ? places.gameFolder.empty()
-                                               : !NothingToClean(errno)) {
+        const OpenedFolder opened = OpenNamedFolder(places, folder);
+        if (opened.fd < 0) {
+            if (opened.area == Area::Outside ? places.gameFolder.empty() : !NothingToClean(errno)) {
                 keep.push_back(folder);
             }
             continue;
         }
-        const StraySweep sweep =
-            RemoveStrayTempFilesAt(looked.fd, 0, looked.place == Place::Program);
-        ::close(looked.fd);
+        const StraySweep sweep = RemoveStrayTempFilesAt(opened.fd, 0, opened.area == Area::Program);
+        ::close(opened.fd);
         if (sweep.failed > 0) keep.push_back(folder);
     }
     return keep;
@@ -179,35 +134,77 @@ void SweepProgramFolder(const StrayCopyPlaces& places) {
 
 }  // namespace
 
-void ReleaseTempFolderRecord() {
-    Record& record = TheRecord();
-    const std::lock_guard<std::mutex> lock(record.mutex);
-    if (record.fd >= 0) ::close(record.fd);
-    record.fd = -1;
-    record.path.clear();
-    record.holding = true;
-    record.noted.clear();
+bool TempFolderRecord::StillNamed() const {
+    struct stat held {
+    }, named{};
+    return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-void HoldTempFolderRecord(bool held) {
-    Record& record = TheRecord();
-    const std::lock_guard<std::mutex> lock(record.mutex);
-    record.holding = held;
-    if (record.fd < 0) return;
-    TakeLock(record.fd, held ? LockKind::Shared : LockKind::Unlock);
+// Opens, or makes, the record for a program that holds none, and takes the shared lock,
+// waiting for a clean-up under way.
+void TempFolderRecord::ReopenAndLock() {
+    bool made = false;
+    int fd = OpenRecord(path_, writable_);
+    if (fd < 0 && errno == ENOENT) fd = MakeRecord(path_, {}, made, writable_);
+    if (fd < 0) return;
+    locked_ = wanted_ && TakeLock(fd, LockKind::Shared).Done();
+    fd_ = fd;
+    noted_.clear();
+}
+
+void TempFolderRecord::KeepOpen(int fd, bool writable, bool locked) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    fd_ = fd;
+    writable_ = writable;
+    locked_ = locked;
+}
+
+void TempFolderRecord::Release() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+    wanted_ = true;
+    locked_ = false;
+    noted_.clear();
+}
+
+void TempFolderRecord::LetGo() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    wanted_ = false;
+    if (fd_ < 0) return;
+    TakeLock(fd_, LockKind::Unlock);
+    locked_ = false;
+}
+
+void TempFolderRecord::TakeBack() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    wanted_ = true;
+    if (fd_ < 0) return;
+    locked_ = TakeLock(fd_, LockKind::Shared).Done();
     // Another program may have cleaned up and emptied the record meanwhile.
-    if (held) record.noted.clear();
+    noted_.clear();
 }
 
-StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCopyPlaces& places) {
-    ReleaseTempFolderRecord();
+bool TempFolderRecord::Open() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return fd_ >= 0;
+}
+
+bool TempFolderRecord::Locked() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return locked_;
+}
+
+StrayCleanUp TempFolderRecord::CleanUp(const std::string& hostRecordFile,
+                                       const StrayCopyPlaces& places) {
+    Release();
     if (hostRecordFile.empty()) return StrayCleanUp::NotKnown;
     {
-        Record& record = TheRecord();
-        const std::lock_guard<std::mutex> lock(record.mutex);
-        record.path = hostRecordFile;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        path_ = hostRecordFile;
     }
-    SetTempFolderNotice(&NoteTempFolder);
     bool writable = false;
     bool made = false;
     int fd = OpenRecord(hostRecordFile, writable);
@@ -220,20 +217,20 @@ StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCo
     if (locked.HeldElsewhere()) {
         // Another program runs: it may be writing a copy this clean-up would remove. Its own
         // clean-up, if under way, is waited for before this program writes anything.
-        TakeLock(fd, LockKind::Shared);
+        const bool shared = TakeLock(fd, LockKind::Shared).Done();
         // A record another start made meanwhile lacks the folders this one would have named.
         if (missing && !made && writable) {
             for (const std::string& folder : places.withoutRecord) AppendOwnRecordLine(fd, folder);
         }
-        Keep(fd, writable);
+        KeepOpen(fd, writable, shared);
         return StrayCleanUp::OtherProgramRunning;
     }
     // Without locks nothing tells whether another program writes; with a record only now made,
     // a program that started while there was none may be writing without a lock. The record
     // names the folders for a later start.
     if (!locked.Done() || made) {
-        if (locked.Done()) TakeLock(fd, LockKind::Shared);
-        Keep(fd, writable);
+        const bool shared = locked.Done() && TakeLock(fd, LockKind::Shared).Done();
+        KeepOpen(fd, writable, shared);
         return StrayCleanUp::NotKnown;
     }
 
@@ -243,22 +240,21 @@ StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCo
         lines.insert(lines.end(), places.withoutRecord.begin(), places.withoutRecord.end());
     const std::vector<std::string> keep = CleanNamed(lines, places);
     if (writable) KeepOnly(fd, LinesOf(keep));
-    TakeLock(fd, LockKind::Shared);
-    Keep(fd, writable);
+    KeepOpen(fd, writable, TakeLock(fd, LockKind::Shared).Done());
     return StrayCleanUp::Done;
 }
 
-void NoteTempFolder(const std::string& hostFolder) {
-    Record& record = TheRecord();
-    const std::lock_guard<std::mutex> lock(record.mutex);
-    if (record.path.empty()) return;
-    if (record.fd >= 0 && !StillNamed(record)) {
-        ::close(record.fd);
-        record.fd = -1;
+void TempFolderRecord::Note(const std::string& hostFolder) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (path_.empty()) return;
+    if (fd_ >= 0 && !StillNamed()) {
+        ::close(fd_);
+        fd_ = -1;
+        locked_ = false;
     }
-    if (record.fd < 0) Attach(record);
-    if (record.fd < 0 || !record.writable || !record.noted.insert(hostFolder).second) return;
-    AppendOwnRecordLine(record.fd, hostFolder);
+    if (fd_ < 0) ReopenAndLock();
+    if (fd_ < 0 || !writable_ || !noted_.insert(hostFolder).second) return;
+    AppendOwnRecordLine(fd_, hostFolder);
 }
 
 }  // namespace platform
