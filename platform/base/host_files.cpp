@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "platform/base/own_file_names.h"
@@ -21,6 +22,28 @@ struct Lacks {
     bool swap = false;
     bool links = false;
 };
+
+// File systems found without locks, by device.
+class NoLocks {
+  public:
+    bool On(dev_t device) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return devices_.count(device) > 0;
+    }
+    void Learn(dev_t device) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        devices_.insert(device);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::set<dev_t> devices_;
+};
+
+NoLocks& LearnedLocks() {
+    static NoLocks noLocks;
+    return noLocks;
+}
 
 class Capabilities {
   public:
@@ -81,16 +104,8 @@ std::string FsResult::Reason() const {
     return std::generic_category().message(error);
 }
 
-// Exchanging two names is refused outright by NFS, SMB, FUSE, ntfs3 and vfat; any other error of
-// the swap is the move's own.
-FsResult SwapAnswer(int error) {
-    if (error == 0) return FsResult::Ok();
-    if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
-        return FsResult::Refused(error);
-    }
-    return FsResult::Failure(error);
-}
-
+// Rename's flags (a swap is one of them) are refused outright by NFS, SMB, FUSE, ntfs3 and vfat;
+// any other error is the move's own.
 FsResult RenameFlagsAnswer(int error) {
     if (error == 0) return FsResult::Ok();
     if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
@@ -102,6 +117,10 @@ FsResult RenameFlagsAnswer(int error) {
 // vfat, exfat, some FUSE and SMB mounts have no hard links; some of them answer EACCES. Where
 // the folder really is closed to writing, the rename that then sets the old file aside fails
 // with the same reason.
+FsResult SwapAnswer(int error) {
+    return RenameFlagsAnswer(error);
+}
+
 FsResult LinkAnswer(int error) {
     if (error == 0) return FsResult::Ok();
     if (error == EPERM || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP ||
@@ -237,8 +256,16 @@ FsResult HostFiles::Lock(int fd, LockKind kind) {
     const int operation = kind == LockKind::Shared            ? LOCK_SH
                           : kind == LockKind::ExclusiveNoWait ? LOCK_EX | LOCK_NB
                                                               : LOCK_UN;
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    if (known && kind != LockKind::Unlock && LearnedLocks().On(st.st_dev)) {
+        return FsResult::Refused(ENOLCK);
+    }
     while (::flock(fd, operation) != 0) {
-        if (errno != EINTR) return LockAnswer(errno);
+        if (errno == EINTR) continue;
+        const FsResult answer = LockAnswer(errno);
+        if (answer.NotSupported() && known) LearnedLocks().Learn(st.st_dev);
+        return answer;
     }
     return FsResult::Ok();
 }

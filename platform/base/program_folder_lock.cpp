@@ -110,7 +110,7 @@ bool DropEnded(const std::string& file, const std::string& ended) {
 }
 
 void DropAtExit() {
-    if (g_fileAtExit) g_fileAtExit->DropRunningFileAtExit();
+    if (g_fileAtExit) g_fileAtExit->DropRunningFile();
 }
 
 }  // namespace
@@ -121,10 +121,6 @@ void ProgramFolderClaim::DropRunningFile() {
     bool readable = false;
     if (ReadRunningFile(file, readable) == identity_ && readable) ::unlink(file.c_str());
     byFile_ = false;
-}
-
-void ProgramFolderClaim::DropRunningFileAtExit() {
-    DropRunningFile();
 }
 
 // Where the folder has no locks: the running file, made new, stands for the lock.

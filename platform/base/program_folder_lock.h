@@ -55,13 +55,12 @@ class ProgramFolderClaim {
     void Release();
     bool Locked() const { return fd_ >= 0 && locked_; }
     bool ByRunningFile() const { return byFile_; }
-    // Removes the running file as the process ends (registered with atexit).
-    void DropRunningFileAtExit();
+    // Removes this process's running file (as it lets go, and as the process ends).
+    void DropRunningFile();
 
   private:
     FolderClaim TakeLockOrRunningFile();
     FolderClaim MakeRunningFile();
-    void DropRunningFile();
 
     std::string folder_;           // host path
     int fd_ = -1;                  // the folder, open
