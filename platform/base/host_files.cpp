@@ -138,6 +138,15 @@ FsResult LockAnswer(int error) {
     return FsResult::Refused(error);
 }
 
+bool NothingToSweep(int error) {
+    return error == ENOENT || error == ELOOP || error == ENOTDIR || error == EXDEV ||
+           error == EINVAL;
+}
+
+bool WritingRefused(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
 FsResult HostFiles::MakeTemp(const std::string& target, TempFile& made) {
     return MakeTempFile(target, made);
 }

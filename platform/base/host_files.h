@@ -48,6 +48,12 @@ FsResult SwapAnswer(int error);
 FsResult RenameFlagsAnswer(int error);
 FsResult LinkAnswer(int error);
 FsResult LockAnswer(int error);
+// A folder that could not be opened to be swept holds nothing of the programs': it is gone, or
+// reached only through a link (never followed), or it lies outside the folder it was sought in.
+bool NothingToSweep(int error);
+// An open for writing refused where an open for reading may still do (a file of another user's,
+// one made read-only, a read-only file system).
+bool WritingRefused(int error);
 
 struct TempFile {
     int fd = -1;

@@ -71,7 +71,7 @@ void SweepFolder(int dirFd, int depth, bool keptOld, StraySweep& sweep) {
             ::openat(dirFd, sub.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (subFd < 0) {
             // Gone meanwhile, or a link put in its place: nothing of the programs' there.
-            if (errno != ENOENT && errno != ELOOP && errno != ENOTDIR) ++sweep.failed;
+            if (!NothingToSweep(errno)) ++sweep.failed;
             continue;
         }
         SweepFolder(subFd, depth - 1, keptOld, sweep);

@@ -27,7 +27,7 @@ FsResult TakeLock(int fd, LockKind kind) {
 int OpenRecord(const std::string& file, bool& writable) {
     writable = true;
     int fd = OpenOwnRecord(file, O_RDWR | O_APPEND);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    if (fd < 0 && WritingRefused(errno)) {
         writable = false;
         fd = OpenOwnRecord(file, O_RDONLY);
     }
@@ -71,12 +71,6 @@ OpenedFolder OpenNamedFolder(const StrayCopyPlaces& places, const std::string& f
     return {-1, Area::Outside};
 }
 
-// Nothing there to clean: gone, or reached only through a link (never acted on).
-bool NothingToClean(int error) {
-    return error == ENOENT || error == ELOOP || error == ENOTDIR || error == EXDEV ||
-           error == EINVAL;
-}
-
 // Clears the folders the record names and says which it must keep naming: those not yet
 // clean, and (for a program that does not know the game folder) those it may not act on.
 std::vector<std::string> CleanNamed(const std::vector<std::string>& lines,
@@ -90,7 +84,7 @@ std::vector<std::string> CleanNamed(const std::vector<std::string>& lines,
         if (folder.empty() || folder == program || !seen.insert(folder).second) continue;
         const OpenedFolder opened = OpenNamedFolder(places, folder);
         if (opened.fd < 0) {
-            if (opened.area == Area::Outside ? places.gameFolder.empty() : !NothingToClean(errno)) {
+            if (opened.area == Area::Outside ? places.gameFolder.empty() : !NothingToSweep(errno)) {
                 keep.push_back(folder);
             }
             continue;
