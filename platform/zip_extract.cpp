@@ -16,11 +16,11 @@
 #include "platform/base/file_names.h"
 #include "platform/base/file_writer.h"
 #include "platform/base/paths.h"
+#include "platform/base/staged_files.h"
 #include "platform/zip_central_names.h"
 #include "platform/zip_entry_names.h"
 #include "platform/zip_host_tree.h"
 #include "platform/zip_library.h"
-#include "platform/zip_staged_files.h"
 
 namespace platform {
 namespace {

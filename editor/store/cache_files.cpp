@@ -15,7 +15,8 @@ std::string CacheIniPath(const std::string& cacheFolder) {
     return cacheFolder + "cache.ini";
 }
 
-std::string FolderOf(const std::string& path) {
+// The folder of a Windows path with its closing backslash; empty for a name without a folder.
+std::string WindowsFolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('\\');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
@@ -76,7 +77,7 @@ std::string CopyFailureText(const std::string& source, const std::string& target
                             const std::string& reason) {
     std::string text = "Could not copy " + source + " to " + target;
     if (!platform::FileExists(source)) return text + ": the cached file does not exist.";
-    const std::string folder = FolderOf(target);
+    const std::string folder = WindowsFolderOf(target);
     if (!folder.empty() && !platform::FolderExists(folder)) {
         return text + ": the folder " + folder + " does not exist.";
     }

@@ -7,7 +7,8 @@
 
 namespace kestrane {
 
-void RemoveStrayCopies(const std::string& programFolder, const std::string& gameFolder) {
+platform::StrayCopyPlaces EditorStrayCopyPlaces(const std::string& programFolder,
+                                                const std::string& gameFolder) {
     // The game's folders can hold tens of thousands of files: only those the record names are
     // looked in. The record made at a first start names each, so that the next looks in it once
     // (a run before the record was kept may have left a copy there).
@@ -27,8 +28,7 @@ void RemoveStrayCopies(const std::string& programFolder, const std::string& game
     places.programDepth = 2;
     if (!gameFolder.empty()) places.gameFolder = platform::ToHostPath(gameFolder);
     places.withoutRecord = std::move(withoutRecord);
-    platform::CleanUpStrayCopies(platform::ToHostPath(programFolder + "\\" + kTempFolderRecord),
-                                 places);
+    return places;
 }
 
 }  // namespace kestrane

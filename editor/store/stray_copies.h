@@ -1,4 +1,5 @@
-// Temporary copies a killed run left beside the files the editor writes.
+// Where the temporary copies a killed run of the editor left may lie, for the start-up clean-up
+// of the owner of its run (platform/base/run_owner.h).
 #pragma once
 
 #include <string>
@@ -11,12 +12,11 @@ namespace kestrane {
 // keeps it too).
 inline constexpr const char* kTempFolderRecord = platform::kTempFolderRecordName;
 
-// Of the program folder with Kestrane.ini and the profiles below it, and of the folders the
-// record names below the program or the game folder: the editor's own temporary copies are
-// deleted, nothing else. From here on the record is kept; the start that makes it names the
-// game's System and Cache folders and the folders the Cache Manager exports to in it, for the
-// next start to look in. Nothing is deleted while Patchwell or another editor runs, or where
-// that cannot be known. `gameFolder` ends in "\"; empty skips the game's folders.
-void RemoveStrayCopies(const std::string& programFolder, const std::string& gameFolder);
+// The program folder with Kestrane.ini and the profiles below it, and the folders the record
+// names below the program or the game folder. The start that makes the record names the game's
+// System and Cache folders and the folders the Cache Manager exports to in it, for the next
+// start to look in. `gameFolder` ends in "\"; empty skips the game's folders.
+platform::StrayCopyPlaces EditorStrayCopyPlaces(const std::string& programFolder,
+                                                const std::string& gameFolder);
 
 }  // namespace kestrane

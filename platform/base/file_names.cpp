@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/base/file_writer.h"
+#include "platform/base/own_file_names.h"
 
 namespace platform {
 namespace {

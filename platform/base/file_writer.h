@@ -3,39 +3,19 @@
 // temporary file take the target's name, after which the folder is synced so that the new
 // name survives a power cut. On any failure the temporary file goes, the old file stays, and
 // Error() gives the system's reason ("No space left on device", "File too large").
+//
+// Every step goes through the host-files seam (host_files.h). Files that must change together
+// (a whole archive) use the steps of staged_files.h instead of Commit.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/base/host_files.h"
 
-// The steps of a write; MakeFolder is the making of a folder (MakeDirectory) and Remove the
-// deletion of a file (RemoveFile), which the test seam below can fail too. Place asks
-// Exchange before it swaps the new file in (a failure there is the file system refusing the
-// swap, as NFS, SMB, FUSE, ntfs3 and vfat do), then, where the swap is refused, Link before it
-// keeps the old file by a hard link and SetAside before it keeps it by a rename (where links
-// are refused too); Rename is the move of the new file into the target's name. Lock is the
-// taking of a lock on a record or on the program folder (a file system without locks refuses
-// it).
-enum class WriteStep {
-    Create,
-    Write,
-    Flush,
-    Sync,
-    Close,
-    Rename,
-    SyncFolder,
-    MakeFolder,
-    Remove,
-    Exchange,
-    Link,
-    SetAside,
-    Lock
-};
+namespace platform {
 
 struct FileId {
     uint64_t device = 0;
@@ -62,15 +42,14 @@ class FileWriter {
     // Drops the temporary file; the target stays as it was.
     void Cancel();
 
-    // For files that must change together (a whole archive), Commit's work in steps that the
-    // caller runs over all of them in turn. Finish: write out, close and start the writeback
-    // without waiting for it. Sync: wait until the bytes are on the disk (safe on several
-    // threads at once). Place: swap the new file in; the old one stays under the temporary
-    // name until DropOld, and Unplace puts it back. Where the file system cannot swap, the old
-    // file is first kept under a name of its own ("<name>.kestrane-old-XXXXXX", by a hard link,
-    // or by a rename where links are refused) and the new one renamed over the target; the
-    // start-up clean-up puts such a copy back when its target is missing. The caller syncs the
-    // folders.
+    // Commit's work in steps that StagedFiles runs over all the files of an archive in turn
+    // (staged_files.cpp). Finish: write out, close and start the writeback without waiting for
+    // it. Sync: wait until the bytes are on the disk (safe on several threads at once). Place:
+    // swap the new file in; the old one stays under the temporary name until DropOld, and
+    // Unplace puts it back. Where the file system cannot swap, the old file is first kept under
+    // a name of its own ("<name>.kestrane-old-XXXXXX", by a hard link, or by a rename where
+    // links are refused) and the new one renamed over the target; the start-up sweep puts such
+    // a copy back when its target is missing. The caller syncs the folders.
     bool Finish();
     bool Sync();
     bool Place();
@@ -87,9 +66,12 @@ class FileWriter {
     int64_t Written() const { return written_ + static_cast<int64_t>(buffer_.size()); }
 
   private:
-    bool Put(std::string_view bytes, WriteStep step);
+    bool Put(std::string_view bytes, bool last);
     bool Fail(int error);
-    bool PlaceKeepingOld(bool renameAsked);
+    bool Fail(const FsResult& result);
+    bool NotOpen();
+    void SetTimes();
+    bool PlaceKeepingOld();
 
     int fd_ = -1;
     std::string target_;
@@ -103,45 +85,10 @@ class FileWriter {
     FileId newFileId_;
 };
 
-// Test seam: asked before each step with the bytes written so far. A non-zero errno fails the
-// step; a failing write first puts half its bytes out, as a disk that fills up does. Calls
-// are serialised.
-using WriteFault = std::function<int(WriteStep step, int64_t written)>;
-void SetWriteFaultForTest(WriteFault fault);
-// The errno the seam gives the step (0: none), for the other file services that use it.
-int InjectedWriteFault(WriteStep step);
-// Test seam: told the host path of each file a writer sets out to write, once per Open that
-// gets as far as its first step (Create), before that step is asked about.
-using WriteWatch = std::function<void(const std::string& hostTarget)>;
-void SetWriteWatchForTest(WriteWatch watch);
-
-// The names FileWriter makes beside a target: "<name>.kestrane-tmp-XXXXXX" for the new bytes
-// (and, after a swap, the old ones) and "<name>.kestrane-old-XXXXXX" for an old file kept
-// where the swap is refused.
-enum class OwnFileKind { None, Temp, KeptOld };
-OwnFileKind ClassifyOwnFileName(std::string_view name);
-// True for every name FileWriter makes, of either kind.
-bool IsOwnTempFileName(std::string_view name);
-// What a sweep for such copies did: copies cleared, and copies or folders it could not clear
-// or read (the folder is not clean yet).
-struct StraySweep {
-    int cleared = 0;
-    int failed = 0;
-};
-// Clears the copies so named that a killed run left in the open folder, and in its subfolders
-// down to `depth` levels (links are not followed): a temporary copy is deleted; a kept old copy,
-// only where `keptOld` (where old files are kept aside), is deleted when its target is there and
-// put back in its place when the target is missing.
-StraySweep RemoveStrayTempFilesAt(int folderFd, int depth, bool keptOld);
-// The same in the folder at a Windows path, kept old copies included: the number cleared.
-int RemoveStrayTempFiles(const std::string& windowsFolder, int depth = 0);
-
-// True for the errors with which a file system says it has no hard links (vfat, exfat, some
-// FUSE and SMB mounts, which may answer EACCES).
-bool HardLinksRefused(int error);
-
-// Syncs a host folder so that new names in it survive a power cut: 0 or the errno (none for a
-// file system that cannot sync folders).
-int SyncFolder(const std::string& hostFolder);
+// Where a writer is about to make a temporary copy: told the host folder before the copy exists,
+// so that a run killed meanwhile leaves a copy a later start knows where to look for. The owner
+// of the program's run listens (run_owner.h); none listens in a process without one.
+using TempFolderNotice = void (*)(const std::string& hostFolder);
+void SetTempFolderNotice(TempFolderNotice notice);
 
 }  // namespace platform

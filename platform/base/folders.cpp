@@ -1,5 +1,6 @@
 #include "platform/base/folders.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "platform/base/ansi.h"
 #include "platform/base/file_writer.h"
 #include "platform/base/files.h"
+#include "platform/base/host_files.h"
 #include "platform/base/paths.h"
 
 namespace platform {
@@ -103,12 +105,9 @@ int32_t MakeDirectory(const std::string& windowsPath, std::string* reason) {
     if (!ValidWindowsName(QFileInfo(host).fileName())) {
         return fail(kErrorInvalidName, "the name holds a character a folder name cannot hold");
     }
-    int error = InjectedWriteFault(WriteStep::MakeFolder);
-    if (error == 0) {
-        if (::mkdir(QFile::encodeName(host).constData(), 0777) == 0) return 0;
-        error = errno;
-    }
-    return fail(ErrorOf(error), std::generic_category().message(error));
+    const FsResult made = Host().MakeFolder(QFile::encodeName(host).toStdString());
+    if (made.Done()) return 0;
+    return fail(ErrorOf(made.error), made.Reason());
 }
 
 bool DeleteFolderTree(const std::string& windowsPath) {
@@ -145,13 +144,8 @@ bool RemoveFile(const std::string& windowsPath, std::string* reason) {
     if (host.isEmpty()) return fail("the drive of the path is unknown");
     const std::string why = NotAFileReason(windowsPath);
     if (!why.empty()) return fail(why);
-    if (const int injected = InjectedWriteFault(WriteStep::Remove)) {
-        return fail(std::generic_category().message(injected));
-    }
-    if (::unlink(QFile::encodeName(host).constData()) != 0) {
-        return fail(std::generic_category().message(errno));
-    }
-    return true;
+    const FsResult removed = Host().Remove(AT_FDCWD, QFile::encodeName(host).toStdString());
+    return removed.Done() || fail(removed.Reason());
 }
 
 bool CopyFile(const std::string& fromWindowsPath, const std::string& toWindowsPath,

@@ -6,35 +6,17 @@
 
 #include <cerrno>
 
-#include "platform/base/file_writer.h"
+#include "platform/base/host_files.h"
 
 namespace platform {
 namespace {
 
-bool RenameFlagsRefused(int error) {
-    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
-}
-
-// Gives the whole temporary file the record's name: 0, EEXIST, or the errno that refused both
-// ways (a file system refusing rename's flags asks the seam's swap step, as it refuses swaps).
-int TakeName(const std::string& temp, const std::string& file) {
-    int error = InjectedWriteFault(WriteStep::Exchange);
-    if (error == 0) {
-        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) {
-            return 0;
-        }
-        error = errno;
-    }
-    if (!RenameFlagsRefused(error)) return error;
-    error = InjectedWriteFault(WriteStep::Link);
-    if (error == 0) error = ::link(temp.c_str(), file.c_str()) == 0 ? 0 : errno;
-    return error;
-}
-
-mode_t NewRecordMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// Gives the whole temporary file the record's name, never in place of another: by a rename
+// that refuses to replace, else by a hard link (EEXIST where a record stands there).
+FsResult TakeName(const std::string& temp, const std::string& file) {
+    const FsResult renamed = Host().RenameNoReplace(temp, file);
+    if (!renamed.NotSupported()) return renamed;
+    return Host().Link(temp, file);
 }
 
 }  // namespace
@@ -107,10 +89,6 @@ void AppendOwnRecordLine(int fd, const std::string& line) {
     }
 }
 
-}  // namespace platform
-
-namespace platform {
-
 bool WriteOwnRecordText(int fd, std::string_view text) {
     for (size_t done = 0; done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -122,27 +100,31 @@ bool WriteOwnRecordText(int fd, std::string_view text) {
 }
 
 int MakeOwnRecord(const std::string& hostFile, std::string_view text) {
-    // A temporary file a kill leaves bears the writer's own name, which starts look for.
-    std::string temp = hostFile + ".kestrane-tmp-XXXXXX";
-    const int tempFd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (tempFd < 0) return errno;
-    ::fchmod(tempFd, NewRecordMode());
+    // A temporary file a kill leaves bears the programs' own name, which starts look for.
+    TempFile temp;
+    if (const FsResult made = Host().MakeRecordTemp(hostFile, temp); !made.Done()) {
+        return made.error;
+    }
+    ::fchmod(temp.fd, NewFileMode());
     struct stat mine {};
     const bool whole =
-        WriteOwnRecordText(tempFd, text) && ::fsync(tempFd) == 0 && ::fstat(tempFd, &mine) == 0;
+        WriteOwnRecordText(temp.fd, text) && ::fsync(temp.fd) == 0 && ::fstat(temp.fd, &mine) == 0;
     const int writeError = whole ? 0 : (errno != 0 ? errno : EIO);
-    ::close(tempFd);
-    const int named = whole ? TakeName(temp, hostFile) : writeError;
-    ::unlink(temp.c_str());
-    if (named == 0) {
+    ::close(temp.fd);
+    const FsResult named = whole ? TakeName(temp.path, hostFile) : FsResult::Failure(writeError);
+    Host().Discard(-1, temp.path);
+    if (named.Done()) {
         // Ours, unless another start put its own there in the moment since.
         struct stat now {};
         if (::lstat(hostFile.c_str(), &now) != 0) return errno;
         return now.st_dev == mine.st_dev && now.st_ino == mine.st_ino ? 0 : EEXIST;
     }
-    if (!whole || !HardLinksRefused(named)) return named;
+    if (!named.NotSupported()) return named.error;
+    // Neither rename's flags nor hard links (exFAT, vfat, some FUSE and SMB mounts): the name is
+    // made new and the text goes in after it, so that a kill on the way leaves a record whose
+    // unfinished last line counts for nothing.
     const int fd = ::open(hostFile.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
-                          NewRecordMode());
+                          NewFileMode());
     if (fd < 0) return errno;
     // Made, even if not whole: a record's unfinished last line counts for nothing.
     if (WriteOwnRecordText(fd, text)) ::fsync(fd);

@@ -108,6 +108,17 @@ std::string ToWindowsPath(const std::string& hostPath) {
     return ToProgramText(QString(drive) + ':' + rest);
 }
 
+std::string FolderOf(const std::string& hostPath) {
+    const size_t slash = hostPath.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : hostPath.substr(0, slash);
+}
+
+std::string NameOf(const std::string& hostPath) {
+    const size_t slash = hostPath.rfind('/');
+    return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
 std::string ProgramFolder() {
     if (!g_programFolderOverride.empty()) return ToWindowsPath(g_programFolderOverride);
     return ToWindowsPath(QCoreApplication::applicationDirPath().toStdString());

@@ -19,6 +19,12 @@ std::string ToHostPath(const std::string& windowsPath);
 // else "Z:\...". Folders come back without a trailing backslash.
 std::string ToWindowsPath(const std::string& hostPath);
 
+// The folder of a host path: the part before its last "/" ("/" for a name at the root, "." for a
+// name without a folder, which names one in the current folder).
+std::string FolderOf(const std::string& hostPath);
+// The last part of a host path: its name.
+std::string NameOf(const std::string& hostPath);
+
 // The folder of the running executable as a Windows path, without a trailing backslash.
 std::string ProgramFolder();
 // Tests lay out a program folder of their own (a host path); empty restores the real one.

@@ -9,33 +9,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/base/file_writer.h"
+#include "platform/base/host_files.h"
 #include "platform/base/own_record.h"
 
 namespace platform {
 namespace {
 
-struct Held {
-    std::string folder;    // host path
-    int fd = -1;           // the folder, locked
-    bool byFile = false;   // the running file stands for the lock
-    std::string identity;  // the process whose running file it is, as the file says it
-    pid_t owner = 0;       // that process (a child started by fork holds none of it)
-};
-
-Held& TheHeld() {
-    static Held held;
-    return held;
-}
-
-// 0, or the errno of the refusal (EWOULDBLOCK: another holds it; anything else: no locks here).
-int TakeLock(int fd, int operation) {
-    if (const int refused = InjectedWriteFault(WriteStep::Lock)) return refused;
-    while (::flock(fd, operation) != 0) {
-        if (errno != EINTR) return errno;
-    }
-    return 0;
-}
+// The claim whose running file goes as the process ends.
+ProgramFolderClaim* g_fileAtExit = nullptr;
 
 std::string FirstLine(const std::string& file) {
     std::ifstream in(file);
@@ -77,22 +58,22 @@ std::string Identity() {
     return std::to_string(pid) + " " + start + " " + boot + " " + machine + "\n";
 }
 
-enum class Verdict { Running, Ended, Unknown };
+enum class RunningEditor { Running, Ended, Unknown };
 
 // What a running file says of its editor, as far as this machine can tell.
-Verdict Judge(const std::string& text) {
+RunningEditor StateOfRunningEditor(const std::string& text) {
     std::istringstream in(text);
     long pid = 0;
     std::string start, boot, machine, rest;
     if (!(in >> pid >> start >> boot >> machine) || pid <= 0 || (in >> rest) ||
         !text.ends_with('\n')) {
-        return Verdict::Unknown;
+        return RunningEditor::Unknown;
     }
     const std::string ownBoot = FirstLine("/proc/sys/kernel/random/boot_id");
-    if (machine != MachineName() || ownBoot.empty()) return Verdict::Unknown;
+    if (machine != MachineName() || ownBoot.empty()) return RunningEditor::Unknown;
     // The machine has started again since: nothing of that run is left.
-    if (boot != ownBoot) return Verdict::Ended;
-    return StartOf(pid) == start ? Verdict::Running : Verdict::Ended;
+    if (boot != ownBoot) return RunningEditor::Ended;
+    return StartOf(pid) == start ? RunningEditor::Running : RunningEditor::Ended;
 }
 
 std::string ReadRunningFile(const std::string& file, bool& readable) {
@@ -105,21 +86,13 @@ std::string ReadRunningFile(const std::string& file, bool& readable) {
     return text;
 }
 
-void DropRunningFile(Held& held) {
-    if (!held.byFile || held.owner != ::getpid()) return;
-    const std::string file = held.folder + "/" + kRunningFileName;
-    bool readable = false;
-    if (ReadRunningFile(file, readable) == held.identity && readable) ::unlink(file.c_str());
-    held.byFile = false;
-}
-
 // A file of an editor that ended goes only while it still is that file: a start that got to it
 // first may have put its own in its place.
 bool DropEnded(const std::string& file, const std::string& ended) {
-    std::string aside = file + ".kestrane-tmp-XXXXXX";
-    const int fd = ::mkostemp(aside.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    ::close(fd);
+    TempFile made;
+    if (!Host().MakeRecordTemp(file, made).Done()) return false;
+    ::close(made.fd);
+    const std::string& aside = made.path;
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         ::unlink(aside.c_str());
         return errno == ENOENT;
@@ -136,101 +109,113 @@ bool DropEnded(const std::string& file, const std::string& ended) {
     return false;
 }
 
-void ReleaseAtExit() {
-    Held& held = TheHeld();
-    DropRunningFile(held);
-}
-
-// Where the folder has no locks: the running file, made new, stands for the lock.
-FolderLock TakeRunningFile(Held& held) {
-    const std::string file = held.folder + "/" + kRunningFileName;
-    held.identity = Identity();
-    held.owner = ::getpid();
-    if (held.identity.empty()) return FolderLock::Taken;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int made = MakeOwnRecord(file, held.identity);
-        if (made == 0) {
-            static const bool registered = std::atexit(ReleaseAtExit) == 0;
-            (void)registered;
-            held.byFile = true;
-            return FolderLock::Taken;
-        }
-        // A folder that takes no file holds none of another editor's either.
-        if (made != EEXIST) return FolderLock::Taken;
-        bool readable = false;
-        const std::string text = ReadRunningFile(file, readable);
-        if (!readable) {
-            if (errno == ENOENT) continue;
-            return FolderLock::MaybeHeld;
-        }
-        switch (Judge(text)) {
-            case Verdict::Running:
-                return FolderLock::HeldByAnother;
-            case Verdict::Unknown:
-                return FolderLock::MaybeHeld;
-            case Verdict::Ended:
-                if (!DropEnded(file, text)) return FolderLock::HeldByAnother;
-                break;
-        }
-    }
-    return FolderLock::MaybeHeld;
-}
-
-FolderLock Acquire(Held& held) {
-    const int fd = ::open(held.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return FolderLock::Taken;
-    const int refused = TakeLock(fd, LOCK_EX | LOCK_NB);
-    if (refused == 0) {
-        held.fd = fd;
-        return FolderLock::Taken;
-    }
-    ::close(fd);
-    if (refused == EWOULDBLOCK) return FolderLock::HeldByAnother;
-    return TakeRunningFile(held);
-}
-
-void Release(Held& held) {
-    if (held.fd >= 0) ::close(held.fd);
-    held.fd = -1;
-    DropRunningFile(held);
+void DropAtExit() {
+    if (g_fileAtExit) g_fileAtExit->DropRunningFile();
 }
 
 }  // namespace
 
-FolderLock TakeProgramFolderLock(const std::string& hostFolder) {
-    Held& held = TheHeld();
-    Release(held);
-    held.folder = hostFolder;
-    return Acquire(held);
+void ProgramFolderClaim::DropRunningFile() {
+    if (!byFile_ || owner_ != ::getpid()) return;
+    const std::string file = folder_ + "/" + kRunningFileName;
+    bool readable = false;
+    if (ReadRunningFile(file, readable) == identity_ && readable) ::unlink(file.c_str());
+    byFile_ = false;
 }
 
-bool HoldProgramFolderLock(bool held) {
-    Held& h = TheHeld();
-    if (h.folder.empty()) return true;
-    if (!held) {
-        if (h.fd >= 0) {
-            ::flock(h.fd, LOCK_UN);
-            // Kept open, so that the lock comes back on the same folder.
-            return true;
+// Where the folder has no locks: the running file, made new, stands for the lock.
+FolderClaim ProgramFolderClaim::MakeRunningFile() {
+    const std::string file = folder_ + "/" + kRunningFileName;
+    identity_ = Identity();
+    owner_ = ::getpid();
+    if (identity_.empty()) return FolderClaim::Unguarded;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int made = MakeOwnRecord(file, identity_);
+        if (made == 0) {
+            g_fileAtExit = this;
+            static const bool registered = std::atexit(DropAtExit) == 0;
+            (void)registered;
+            byFile_ = true;
+            return FolderClaim::ByRunningFile;
         }
-        // Marks that the running file is to come back.
-        const bool byFile = h.byFile;
-        DropRunningFile(h);
-        h.byFile = byFile;
-        return true;
+        // A folder that takes no file holds none of another editor's either.
+        if (made != EEXIST) return FolderClaim::Unguarded;
+        bool readable = false;
+        const std::string text = ReadRunningFile(file, readable);
+        if (!readable) {
+            if (errno == ENOENT) continue;
+            return FolderClaim::MaybeHeldByAnother;
+        }
+        switch (StateOfRunningEditor(text)) {
+            case RunningEditor::Running:
+                return FolderClaim::HeldByAnother;
+            case RunningEditor::Unknown:
+                return FolderClaim::MaybeHeldByAnother;
+            case RunningEditor::Ended:
+                if (!DropEnded(file, text)) return FolderClaim::HeldByAnother;
+                break;
+        }
     }
-    if (h.fd >= 0) {
-        const int refused = TakeLock(h.fd, LOCK_EX | LOCK_NB);
-        if (refused == 0 || refused == EWOULDBLOCK) return refused == 0;
+    return FolderClaim::MaybeHeldByAnother;
+}
+
+FolderClaim ProgramFolderClaim::TakeLockOrRunningFile() {
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FolderClaim::Unguarded;
+    const FsResult locked = Host().Lock(fd, LockKind::ExclusiveNoWait);
+    if (locked.Done()) {
+        fd_ = fd;
+        locked_ = true;
+        return FolderClaim::Locked;
+    }
+    ::close(fd);
+    if (locked.HeldElsewhere()) return FolderClaim::HeldByAnother;
+    return MakeRunningFile();
+}
+
+void ProgramFolderClaim::Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    locked_ = false;
+    fileToComeBack_ = false;
+    DropRunningFile();
+}
+
+FolderClaim ProgramFolderClaim::Claim(const std::string& hostFolder) {
+    Release();
+    folder_ = hostFolder;
+    return TakeLockOrRunningFile();
+}
+
+void ProgramFolderClaim::LetGo() {
+    if (folder_.empty()) return;
+    if (fd_ >= 0) {
+        // Kept open, so that the lock comes back on the same folder.
+        Host().Lock(fd_, LockKind::Unlock);
+        locked_ = false;
+        return;
+    }
+    fileToComeBack_ = byFile_;
+    DropRunningFile();
+}
+
+bool ProgramFolderClaim::TakeBack() {
+    if (folder_.empty()) return true;
+    if (fd_ >= 0) {
+        const FsResult locked = Host().Lock(fd_, LockKind::ExclusiveNoWait);
+        if (!locked.NotSupported()) {
+            locked_ = locked.Done();
+            return locked_;
+        }
         // Locks refused now: an editor that started meanwhile says it runs in its running file,
         // as at a start without locks, and from here on that file stands for the lock.
-        ::close(h.fd);
-        h.fd = -1;
-        return TakeRunningFile(h) == FolderLock::Taken;
+        ::close(fd_);
+        fd_ = -1;
+        return MayRun(MakeRunningFile());
     }
-    if (!h.byFile) return true;
-    h.byFile = false;
-    return TakeRunningFile(h) == FolderLock::Taken;
+    if (!fileToComeBack_) return true;
+    fileToComeBack_ = false;
+    return MayRun(MakeRunningFile());
 }
 
 }  // namespace platform

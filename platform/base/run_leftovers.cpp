@@ -40,12 +40,6 @@ bool TakeDigest(std::string_view& text, std::string& digest) {
     return true;
 }
 
-std::string FolderOf(const std::string& hostPath) {
-    const size_t slash = hostPath.rfind('/');
-    if (slash == std::string::npos) return {};
-    return slash == 0 ? std::string("/") : hostPath.substr(0, slash);
-}
-
 // The folder holding the last part of `path`, reached from `root` through no link, and that
 // part's name: a descriptor, or -1 when the path, written plainly, does not lie below the root.
 int OpenHoldingFolder(const std::string& root, std::string_view path, std::string& name) {
@@ -145,7 +139,7 @@ void CutRecord(const std::string& hostFile, long long length) {
 }  // namespace
 
 RunLeftovers::RunLeftovers(const std::string& windowsRecordFile)
-    : record_(ToHostPath(windowsRecordFile)), root_(FolderOf(record_)) {}
+    : record_(ToHostPath(windowsRecordFile)), root_(record_.empty() ? "" : FolderOf(record_)) {}
 
 void RunLeftovers::NoteFolder(const std::string& windowsFolder) {
     const std::string host = ToHostPath(windowsFolder);

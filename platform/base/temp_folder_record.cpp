@@ -8,38 +8,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <map>
-#include <mutex>
 #include <set>
 
 #include "platform/base/confined_path.h"
-#include "platform/base/file_writer.h"
+#include "platform/base/host_files.h"
 #include "platform/base/own_record.h"
+#include "platform/base/stray_sweep.h"
 
 namespace platform {
 namespace {
 
-struct Record {
-    std::string path;  // set by the start's clean-up; empty: no record is kept
-    int fd = -1;
-    bool writable = false;
-    bool holding = true;          // the shared lock is wanted (not while another program starts)
-    std::set<std::string> noted;  // by this run: each folder goes in once
-    std::mutex mutex;
-};
-
-Record& TheRecord() {
-    static Record record;
-    return record;
-}
-
-// 0, or the errno of the refusal (EWOULDBLOCK: another holds it; anything else: no locks here).
-int TakeLock(int fd, int operation) {
-    if (const int refused = InjectedWriteFault(WriteStep::Lock)) return refused;
-    while (::flock(fd, operation) != 0) {
-        if (errno != EINTR) return errno;
-    }
-    return 0;
+FsResult TakeLock(int fd, LockKind kind) {
+    return Host().Lock(fd, kind);
 }
 
 // For writing where it may be; read-only (a record of another user's, or one made read-only)
@@ -47,7 +27,7 @@ int TakeLock(int fd, int operation) {
 int OpenRecord(const std::string& file, bool& writable) {
     writable = true;
     int fd = OpenOwnRecord(file, O_RDWR | O_APPEND);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    if (fd < 0 && WritingRefused(errno)) {
         writable = false;
         fd = OpenOwnRecord(file, O_RDONLY);
     }
@@ -73,54 +53,22 @@ int MakeRecord(const std::string& file, const std::vector<std::string>& folders,
     return OpenRecord(file, writable);
 }
 
-bool StillNamed(const Record& record) {
-    struct stat held {
-    }, named{};
-    return ::fstat(record.fd, &held) == 0 && ::lstat(record.path.c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
-// Opens, or makes, the record for a program that holds none, and takes the shared lock,
-// waiting for a clean-up under way.
-void Attach(Record& record) {
-    bool made = false;
-    int fd = OpenRecord(record.path, record.writable);
-    if (fd < 0 && errno == ENOENT) fd = MakeRecord(record.path, {}, made, record.writable);
-    if (fd < 0) return;
-    if (record.holding) TakeLock(fd, LOCK_SH);
-    record.fd = fd;
-    record.noted.clear();
-}
-
-void Keep(int fd, bool writable) {
-    Record& record = TheRecord();
-    const std::lock_guard<std::mutex> lock(record.mutex);
-    record.fd = fd;
-    record.writable = writable;
-}
-
 // Where a folder the record names may be looked in, and how: below the program folder old
 // files may have been kept aside too.
-enum class Place { Outside, Program, Game };
+enum class Area { Outside, Program, Game };
 
-struct Looked {
+struct OpenedFolder {
     int fd = -1;
-    Place place = Place::Outside;
+    Area area = Area::Outside;
 };
 
-Looked OpenPlace(const StrayCopyPlaces& places, const std::string& folder) {
+OpenedFolder OpenNamedFolder(const StrayCopyPlaces& places, const std::string& folder) {
     int fd = OpenFolderWithin(places.programFolder, folder);
-    if (fd >= 0 || errno != EXDEV) return {fd, Place::Program};
-    if (places.gameFolder.empty()) return {-1, Place::Outside};
+    if (fd >= 0 || errno != EXDEV) return {fd, Area::Program};
+    if (places.gameFolder.empty()) return {-1, Area::Outside};
     fd = OpenFolderWithin(places.gameFolder, folder);
-    if (fd >= 0 || errno != EXDEV) return {fd, Place::Game};
-    return {-1, Place::Outside};
-}
-
-// Nothing there to clean: gone, or reached only through a link (never acted on).
-bool NothingToClean(int error) {
-    return error == ENOENT || error == ELOOP || error == ENOTDIR || error == EXDEV ||
-           error == EINVAL;
+    if (fd >= 0 || errno != EXDEV) return {fd, Area::Game};
+    return {-1, Area::Outside};
 }
 
 // Clears the folders the record names and says which it must keep naming: those not yet
@@ -134,17 +82,15 @@ std::vector<std::string> CleanNamed(const std::vector<std::string>& lines,
         const std::string folder = PlainHostPath(line);
         // Relative, or through "." or "..": names nothing.
         if (folder.empty() || folder == program || !seen.insert(folder).second) continue;
-        const Looked looked = OpenPlace(places, folder);
-        if (looked.fd < 0) {
-            if (looked.place == Place::Outside ? places.gameFolder.empty()
-                                               : !NothingToClean(errno)) {
+        const OpenedFolder opened = OpenNamedFolder(places, folder);
+        if (opened.fd < 0) {
+            if (opened.area == Area::Outside ? places.gameFolder.empty() : !NothingToSweep(errno)) {
                 keep.push_back(folder);
             }
             continue;
         }
-        const StraySweep sweep =
-            RemoveStrayTempFilesAt(looked.fd, 0, looked.place == Place::Program);
-        ::close(looked.fd);
+        const StraySweep sweep = RemoveStrayTempFilesAt(opened.fd, 0, opened.area == Area::Program);
+        ::close(opened.fd);
         if (sweep.failed > 0) keep.push_back(folder);
     }
     return keep;
@@ -166,14 +112,7 @@ void KeepOnly(int fd, const std::string& text) {
     if (!text.empty()) {
         std::string whole = text;
         whole.resize(read, '\n');
-        // A write at an offset, where appending is the descriptor's way.
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_APPEND) != 0) return;
-        const bool written =
-            InjectedWriteFault(WriteStep::Write) == 0 &&
-            ::pwrite(fd, whole.data(), whole.size(), 0) == static_cast<ssize_t>(whole.size());
-        ::fcntl(fd, F_SETFL, flags);
-        if (!written) return;
+        if (!Host().WriteAt(fd, whole, 0).Done()) return;
     }
     if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0) {
         // Blank lines stay after the folders, which name nothing.
@@ -189,37 +128,76 @@ void SweepProgramFolder(const StrayCopyPlaces& places) {
 
 }  // namespace
 
-void ReleaseTempFolderRecord() {
-    Record& record = TheRecord();
-    const std::lock_guard<std::mutex> lock(record.mutex);
-    if (record.fd >= 0) ::close(record.fd);
-    record.fd = -1;
-    record.path.clear();
-    record.holding = true;
-    record.noted.clear();
+bool TempFolderRecord::StillNamed() const {
+    struct stat held {
+    }, named{};
+    return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-void HoldTempFolderRecord(bool held) {
-    Record& record = TheRecord();
-    const std::lock_guard<std::mutex> lock(record.mutex);
-    record.holding = held;
-    if (record.fd < 0) return;
-    if (held) {
-        TakeLock(record.fd, LOCK_SH);
-    } else {
-        ::flock(record.fd, LOCK_UN);
-    }
+// Opens, or makes, the record for a program that holds none, and takes the shared lock,
+// waiting for a clean-up under way.
+void TempFolderRecord::ReopenAndLock() {
+    bool made = false;
+    int fd = OpenRecord(path_, writable_);
+    if (fd < 0 && errno == ENOENT) fd = MakeRecord(path_, {}, made, writable_);
+    if (fd < 0) return;
+    locked_ = wanted_ && TakeLock(fd, LockKind::Shared).Done();
+    fd_ = fd;
+    noted_.clear();
+}
+
+void TempFolderRecord::KeepOpen(int fd, bool writable, bool locked) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    fd_ = fd;
+    writable_ = writable;
+    locked_ = locked;
+}
+
+void TempFolderRecord::Release() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+    wanted_ = true;
+    locked_ = false;
+    noted_.clear();
+}
+
+void TempFolderRecord::LetGo() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    wanted_ = false;
+    if (fd_ < 0) return;
+    TakeLock(fd_, LockKind::Unlock);
+    locked_ = false;
+}
+
+void TempFolderRecord::TakeBack() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    wanted_ = true;
+    if (fd_ < 0) return;
+    locked_ = TakeLock(fd_, LockKind::Shared).Done();
     // Another program may have cleaned up and emptied the record meanwhile.
-    if (held) record.noted.clear();
+    noted_.clear();
 }
 
-StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCopyPlaces& places) {
-    ReleaseTempFolderRecord();
+bool TempFolderRecord::Open() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return fd_ >= 0;
+}
+
+bool TempFolderRecord::Locked() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return locked_;
+}
+
+StrayCleanUp TempFolderRecord::CleanUp(const std::string& hostRecordFile,
+                                       const StrayCopyPlaces& places) {
+    Release();
     if (hostRecordFile.empty()) return StrayCleanUp::NotKnown;
     {
-        Record& record = TheRecord();
-        const std::lock_guard<std::mutex> lock(record.mutex);
-        record.path = hostRecordFile;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        path_ = hostRecordFile;
     }
     bool writable = false;
     bool made = false;
@@ -229,24 +207,24 @@ StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCo
     // No record to lock: another program may be writing without one.
     if (fd < 0) return StrayCleanUp::NotKnown;
 
-    const int refused = TakeLock(fd, LOCK_EX | LOCK_NB);
-    if (refused == EWOULDBLOCK) {
+    const FsResult locked = TakeLock(fd, LockKind::ExclusiveNoWait);
+    if (locked.HeldElsewhere()) {
         // Another program runs: it may be writing a copy this clean-up would remove. Its own
         // clean-up, if under way, is waited for before this program writes anything.
-        TakeLock(fd, LOCK_SH);
+        const bool shared = TakeLock(fd, LockKind::Shared).Done();
         // A record another start made meanwhile lacks the folders this one would have named.
         if (missing && !made && writable) {
             for (const std::string& folder : places.withoutRecord) AppendOwnRecordLine(fd, folder);
         }
-        Keep(fd, writable);
+        KeepOpen(fd, writable, shared);
         return StrayCleanUp::OtherProgramRunning;
     }
     // Without locks nothing tells whether another program writes; with a record only now made,
     // a program that started while there was none may be writing without a lock. The record
     // names the folders for a later start.
-    if (refused != 0 || made) {
-        if (refused == 0) TakeLock(fd, LOCK_SH);
-        Keep(fd, writable);
+    if (!locked.Done() || made) {
+        const bool shared = locked.Done() && TakeLock(fd, LockKind::Shared).Done();
+        KeepOpen(fd, writable, shared);
         return StrayCleanUp::NotKnown;
     }
 
@@ -256,22 +234,21 @@ StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCo
         lines.insert(lines.end(), places.withoutRecord.begin(), places.withoutRecord.end());
     const std::vector<std::string> keep = CleanNamed(lines, places);
     if (writable) KeepOnly(fd, LinesOf(keep));
-    TakeLock(fd, LOCK_SH);
-    Keep(fd, writable);
+    KeepOpen(fd, writable, TakeLock(fd, LockKind::Shared).Done());
     return StrayCleanUp::Done;
 }
 
-void NoteTempFolder(const std::string& hostFolder) {
-    Record& record = TheRecord();
-    const std::lock_guard<std::mutex> lock(record.mutex);
-    if (record.path.empty()) return;
-    if (record.fd >= 0 && !StillNamed(record)) {
-        ::close(record.fd);
-        record.fd = -1;
+void TempFolderRecord::Note(const std::string& hostFolder) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (path_.empty()) return;
+    if (fd_ >= 0 && !StillNamed()) {
+        ::close(fd_);
+        fd_ = -1;
+        locked_ = false;
     }
-    if (record.fd < 0) Attach(record);
-    if (record.fd < 0 || !record.writable || !record.noted.insert(hostFolder).second) return;
-    AppendOwnRecordLine(record.fd, hostFolder);
+    if (fd_ < 0) ReopenAndLock();
+    if (fd_ < 0 || !writable_ || !noted_.insert(hostFolder).second) return;
+    AppendOwnRecordLine(fd_, hostFolder);
 }
 
 }  // namespace platform

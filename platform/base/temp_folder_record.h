@@ -12,6 +12,8 @@
 // program writes, and removes nothing.
 #pragma once
 
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,19 +41,46 @@ enum class StrayCleanUp {
     NotKnown
 };
 
-// Keeps the record in `hostRecordFile` from now on and removes the temporary copies a killed
-// run left in the program folder and the folders the record names. The record keeps every
-// folder not yet clean (a removal that failed) and is emptied of the rest only once they are
-// clean, so that a start killed on the way leaves it for the next.
-StrayCleanUp CleanUpStrayCopies(const std::string& hostRecordFile, const StrayCopyPlaces& places);
-// Adds the host folder to the record before a copy is made in it, taking the record's lock
-// first where this program holds none yet (the record was missing or replaced since its start).
-// A record that cannot be written costs only the chance to find the copy later.
-void NoteTempFolder(const std::string& hostFolder);
-// Lets go of the record and its lock (a test starts a program again in the same process).
-void ReleaseTempFolderRecord();
-// Lets go of the lock alone while this program writes nothing, so that a program it starts as
-// it ends cleans up at its start; taken back (waiting for that clean-up) before it writes again.
-void HoldTempFolderRecord(bool held);
+// One program's hold on the record; the owner of the program's run keeps the one (run_owner.h).
+class TempFolderRecord {
+  public:
+    TempFolderRecord() = default;
+    TempFolderRecord(const TempFolderRecord&) = delete;
+    TempFolderRecord& operator=(const TempFolderRecord&) = delete;
+    ~TempFolderRecord() { Release(); }
+
+    // Keeps the record in `hostRecordFile` from now on and removes the temporary copies a killed
+    // run left in the program folder and the folders the record names. The record keeps every
+    // folder not yet clean (a removal that failed) and is emptied of the rest only once they are
+    // clean, so that a start killed on the way leaves it for the next.
+    StrayCleanUp CleanUp(const std::string& hostRecordFile, const StrayCopyPlaces& places);
+    // Adds the host folder to the record before a copy is made in it, taking the record's lock
+    // first where this program holds none yet (the record was missing or replaced since its
+    // start). A record that cannot be written costs only the chance to find the copy later.
+    void Note(const std::string& hostFolder);
+    // Lets go of the lock alone while this program writes nothing, so that a program it starts
+    // as it ends cleans up at its start; TakeBack takes it again, waiting for that clean-up.
+    void LetGo();
+    void TakeBack();
+    // Lets go of the record and its lock.
+    void Release();
+    // Whether the record is open (and so named in from here on), and whether its shared lock
+    // is held.
+    bool Open() const;
+    bool Locked() const;
+
+  private:
+    bool StillNamed() const;
+    void ReopenAndLock();
+    void KeepOpen(int fd, bool writable, bool locked);
+
+    std::string path_;  // set by the start's clean-up; empty: no record is kept
+    int fd_ = -1;
+    bool writable_ = false;
+    bool locked_ = false;          // the shared lock is held
+    bool wanted_ = true;           // the shared lock is wanted (not while another program starts)
+    std::set<std::string> noted_;  // by this run: each folder goes in once
+    mutable std::mutex mutex_;
+};
 
 }  // namespace platform

@@ -14,7 +14,10 @@
 
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
+#include "platform/base/own_file_names.h"
+#include "platform/base/stray_sweep.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/temp_prefix.h"
 
 namespace {
@@ -22,7 +25,7 @@ namespace {
 using kestrane::test::FailingWrites;
 using kestrane::test::FolderEntries;
 using kestrane::test::TempPrefix;
-using platform::WriteStep;
+using kestrane::test::WriteStep;
 using Names = std::vector<std::string>;
 
 // Larger than one write block, so the file goes out in a write and then the final flush.
@@ -62,13 +65,13 @@ TEST(WriteBytesAtomic, SyncsTheFolderAfterTheRename) {
     TempPrefix prefix;
     prefix.Write("UT2004/System/User.ini", "old");
     std::vector<WriteStep> steps;
-    platform::SetWriteFaultForTest([&](WriteStep step, int64_t) {
+    kestrane::test::SetWriteFaultForTest([&](WriteStep step, int64_t) {
         steps.push_back(step);
         return step == WriteStep::SyncFolder ? EIO : 0;
     });
     std::string error;
     EXPECT_FALSE(platform::WriteBytesAtomic("C:\\UT2004\\System\\User.ini", kNew, &error));
-    platform::SetWriteFaultForTest(nullptr);
+    kestrane::test::SetWriteFaultForTest(nullptr);
     EXPECT_EQ(steps, (std::vector<WriteStep>{WriteStep::Create, WriteStep::Write, WriteStep::Flush,
                                              WriteStep::Sync, WriteStep::Close, WriteStep::Rename,
                                              WriteStep::SyncFolder}));
@@ -226,7 +229,7 @@ TEST(FileWriter, WhereLinksAreRefusedTheOldFileIsSetAsideAndPutBack) {
         SCOPED_TRACE(refusal);
         TempPrefix prefix;
         prefix.Write("Kestrane/Map.ut2", "old map");
-        platform::SetWriteFaultForTest([refusal](WriteStep step, int64_t) {
+        const kestrane::test::ScopedWriteFault refused([refusal](WriteStep step, int64_t) {
             return step == WriteStep::Exchange ? EINVAL : step == WriteStep::Link ? refusal : 0;
         });
         platform::FileWriter writer;
@@ -235,7 +238,6 @@ TEST(FileWriter, WhereLinksAreRefusedTheOldFileIsSetAsideAndPutBack) {
         EXPECT_TRUE(writer.Place()) << writer.Error();
         EXPECT_EQ(prefix.Read("Kestrane/Map.ut2"), "new map");
         EXPECT_TRUE(writer.Unplace());
-        platform::SetWriteFaultForTest({});
         EXPECT_EQ(prefix.Read("Kestrane/Map.ut2"), "old map");
         EXPECT_EQ(FolderEntries(prefix.ProgramFolder()), Names{"Map.ut2"});
     }

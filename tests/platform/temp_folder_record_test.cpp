@@ -1,8 +1,6 @@
 // The record of folders temporary copies were made in: made whole on every file system, read as
 // untrusted, acted on only below the program's own folders, emptied only of folders that are
 // clean, and never used to remove a copy another running program may be writing.
-#include "platform/base/temp_folder_record.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,7 +15,9 @@
 
 #include "platform/base/file_writer.h"
 #include "platform/base/own_record.h"
+#include "platform/base/run_owner.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -26,9 +26,8 @@ using kestrane::test::FolderEntries;
 using kestrane::test::ReadHostFile;
 using kestrane::test::SwapSupport;
 using kestrane::test::WriteHostFile;
-using platform::CleanUpStrayCopies;
+using kestrane::test::WriteStep;
 using platform::StrayCleanUp;
-using platform::WriteStep;
 
 constexpr const char* kCopy = "/User.ini.kestrane-tmp-Ab12Cd";
 constexpr const char* kKept = "/Map.ut2.kestrane-old-Ab12Cd";
@@ -36,8 +35,8 @@ constexpr const char* kKept = "/Map.ut2.kestrane-old-Ab12Cd";
 class TempFolderRecordTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        platform::SetWriteFaultForTest(nullptr);
-        platform::ReleaseTempFolderRecord();
+        kestrane::test::SetWriteFaultForTest(nullptr);
+        platform::Run().EndRun();
     }
 
     // The program folder, holding the record.
@@ -103,10 +102,10 @@ TEST_F(TempFolderRecordTest, TheRecordIsMadeWholeOnEveryFileSystem) {
         QDir(QString::fromStdString(Game(""))).removeRecursively();
         WithCopy(Host(""));
         WithCopy(Game("System"));
-        platform::SetWriteFaultForTest([support](WriteStep step, int64_t) {
+        kestrane::test::SetWriteFaultForTest([support](WriteStep step, int64_t) {
             return kestrane::test::RefusedBy(support, step);
         });
-        EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::NotKnown);
+        EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), StrayCleanUp::NotKnown);
         EXPECT_EQ(ReadHostFile(Record()), Game("System") + "\n");
         struct stat st {};
         ASSERT_EQ(::lstat(Record().c_str(), &st), 0);
@@ -117,16 +116,16 @@ TEST_F(TempFolderRecordTest, TheRecordIsMadeWholeOnEveryFileSystem) {
         // The folders a copy is made in from now on go in too.
         WriteIn(Host("Maps/a/b/c"));
         EXPECT_EQ(ReadHostFile(Record()), Game("System") + "\n" + Host("Maps/a/b/c") + "\n");
-        platform::ReleaseTempFolderRecord();
+        platform::Run().EndRun();
 
-        EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::Done);
+        EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), StrayCleanUp::Done);
         EXPECT_FALSE(HasCopy(Host("")));
         EXPECT_FALSE(HasCopy(Game("System")));
         EXPECT_EQ(ReadHostFile(Record()), "");
         EXPECT_EQ(FolderEntries(Host("")),
                   (std::vector<std::string>{"Kestrane Temp Folders.txt", "Maps"}));
-        platform::SetWriteFaultForTest(nullptr);
-        platform::ReleaseTempFolderRecord();
+        kestrane::test::SetWriteFaultForTest(nullptr);
+        platform::Run().EndRun();
     }
 }
 
@@ -136,7 +135,7 @@ TEST_F(TempFolderRecordTest, AMadeRecordNeverReplacesAnother) {
     for (const SwapSupport support : kestrane::test::kSwapSupports) {
         SCOPED_TRACE(kestrane::test::Describe(support));
         WriteHostFile(Record(), "/another/start's\n");
-        platform::SetWriteFaultForTest([support](WriteStep step, int64_t) {
+        kestrane::test::SetWriteFaultForTest([support](WriteStep step, int64_t) {
             return kestrane::test::RefusedBy(support, step);
         });
         EXPECT_EQ(platform::MakeOwnRecord(Record(), "/mine\n"), EEXIST);
@@ -173,7 +172,7 @@ TEST_F(TempFolderRecordTest, ARecordThatIsNoPlainFileOfItsOwnIsLeftAndNothingRem
         ::rmdir(Record().c_str());
         ASSERT_TRUE(c.make(Record()));
         WithCopy(Host(""));
-        EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::NotKnown);
+        EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), StrayCleanUp::NotKnown);
         WriteIn(Host("Saved"));
         EXPECT_TRUE(HasCopy(Host("")));
         EXPECT_TRUE(HasCopy(named));
@@ -181,7 +180,7 @@ TEST_F(TempFolderRecordTest, ARecordThatIsNoPlainFileOfItsOwnIsLeftAndNothingRem
         struct stat st {};
         ASSERT_EQ(::lstat(Record().c_str(), &st), 0);
         EXPECT_FALSE(S_ISREG(st.st_mode) && st.st_nlink == 1);
-        platform::ReleaseTempFolderRecord();
+        platform::Run().EndRun();
     }
 }
 
@@ -221,7 +220,7 @@ TEST_F(TempFolderRecordTest, OnlyFoldersBelowTheProgramsOwnAreLookedIn) {
         WriteHostFile(Record(), text);
         char* const before = ::getcwd(nullptr, 0);
         ASSERT_EQ(::chdir(Host("").c_str()), 0);
-        EXPECT_EQ(CleanUpStrayCopies(Record(), editor ? Editor() : Patchwell()),
+        EXPECT_EQ(platform::Run().CleanUpAtStart(editor ? Editor() : Patchwell()),
                   StrayCleanUp::Done);
         ASSERT_EQ(::chdir(before), 0);
         std::free(before);
@@ -239,7 +238,7 @@ TEST_F(TempFolderRecordTest, OnlyFoldersBelowTheProgramsOwnAreLookedIn) {
         EXPECT_EQ(
             ReadHostFile(Record()),
             editor ? "" : Game("Maps") + "\n" + Outside("Home") + "\n" + Outside("Home2") + "\n");
-        platform::ReleaseTempFolderRecord();
+        platform::Run().EndRun();
         QDir(QString::fromStdString(Host(""))).removeRecursively();
         QDir(QString::fromStdString(Game(""))).removeRecursively();
         QDir(outside_.path()).removeRecursively();
@@ -269,20 +268,20 @@ TEST_F(TempFolderRecordTest, AFolderNotYetCleanStaysInTheRecord) {
         WriteHostFile(Record(), named);
         // The first removal goes through, the second fails.
         int removals = 0;
-        platform::SetWriteFaultForTest([&](WriteStep step, int64_t) {
+        kestrane::test::SetWriteFaultForTest([&](WriteStep step, int64_t) {
             if (step == WriteStep::Remove) return removals++ == 0 ? 0 : c.error;
             return step == WriteStep::Write && c.rewriteFails ? c.error : 0;
         });
-        EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::Done);
-        platform::SetWriteFaultForTest(nullptr);
+        EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), StrayCleanUp::Done);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         EXPECT_FALSE(HasCopy(clean));
         EXPECT_TRUE(HasCopy(left));
         EXPECT_EQ(ReadHostFile(Record()), c.rewriteFails ? named : left + "\n");
-        platform::ReleaseTempFolderRecord();
-        EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::Done);
+        platform::Run().EndRun();
+        EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), StrayCleanUp::Done);
         EXPECT_FALSE(HasCopy(left));
         EXPECT_EQ(ReadHostFile(Record()), "");
-        platform::ReleaseTempFolderRecord();
+        platform::Run().EndRun();
     }
 }
 
@@ -306,7 +305,7 @@ TEST_F(TempFolderRecordTest, AStartKilledDuringTheCleanUpLeavesTheRecordForTheNe
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            CleanUpStrayCopies(Record(), Editor());
+            platform::Run().CleanUpAtStart(Editor());
             ::_exit(0);
         }
         // The folders go in the record's order: once the first is clean, the child is at work.
@@ -321,7 +320,7 @@ TEST_F(TempFolderRecordTest, AStartKilledDuringTheCleanUpLeavesTheRecordForTheNe
         killedMidway = WIFSIGNALED(status) && HasCopy(folders.back());
     }
     ASSERT_TRUE(killedMidway);
-    EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::Done);
+    EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), StrayCleanUp::Done);
     int left = 0;
     for (const std::string& folder : folders) left += HasCopy(folder);
     EXPECT_EQ(left, 0);
@@ -378,7 +377,7 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
         bool noted;                     // the writer could note its folder
         StrayCleanUp result;
     };
-    const auto editorStart = [this] { CleanUpStrayCopies(Record(), Editor()); };
+    const auto editorStart = [this] { platform::Run().CleanUpAtStart(Editor()); };
     const Case cases[] = {
         {"a record it can write", [this] { Kept(); }, editorStart, false, true,
          StrayCleanUp::OtherProgramRunning},
@@ -394,7 +393,7 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
          [this] {
              // Another user, where the tests run as root: mode bits then hold for it.
              if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
-             CleanUpStrayCopies(Record(), Editor());
+             platform::Run().CleanUpAtStart(Editor());
          },
          false, false, StrayCleanUp::OtherProgramRunning},
         {"a record made after its start",
@@ -404,7 +403,7 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
          },
          [this] {
              // None could be had at its start; one was made before its copy.
-             CleanUpStrayCopies(Record(), Editor());
+             platform::Run().CleanUpAtStart(Editor());
              ::unlink(Record().c_str());
              Kept();
          },
@@ -419,7 +418,7 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
         QDir().mkpath(QString::fromStdString(system));
         const auto refuseLocks = [&] {
             if (!c.locksRefused) return;
-            platform::SetWriteFaultForTest(
+            kestrane::test::SetWriteFaultForTest(
                 [](WriteStep step, int64_t) { return step == WriteStep::Lock ? ENOLCK : 0; });
         };
         Writer writer(
@@ -430,19 +429,57 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
             system);
         ASSERT_TRUE(writer.Ready());
         refuseLocks();
-        EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), c.result);
+        EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), c.result);
         EXPECT_EQ(FolderEntries(system).size(), 1u);
         EXPECT_TRUE(writer.Finish());
         EXPECT_EQ(FolderEntries(system), std::vector<std::string>{"User.ini"});
         EXPECT_EQ(ReadHostFile(system + "/User.ini"), "saved");
         EXPECT_EQ(ReadHostFile(Record()).find(system + "\n") != std::string::npos, c.noted);
-        platform::SetWriteFaultForTest(nullptr);
-        platform::ReleaseTempFolderRecord();
+        kestrane::test::SetWriteFaultForTest(nullptr);
+        platform::Run().EndRun();
         // Alone again, with locks, the next start cleans and empties the record it can write.
         ::chmod(Record().c_str(), 0644);
-        EXPECT_EQ(CleanUpStrayCopies(Record(), Editor()), StrayCleanUp::Done);
+        EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), StrayCleanUp::Done);
         EXPECT_EQ(ReadHostFile(Record()), "");
-        platform::ReleaseTempFolderRecord();
+        platform::Run().EndRun();
+    }
+}
+
+// The owner of the run says what it holds: the program folder's lock (or, without locks, the
+// running file standing for it) and the record's shared lock, both let go of for a hand-over
+// and taken back, and nothing once the run ends.
+TEST_F(TempFolderRecordTest, TheRunSaysWhatItHoldsThroughAHandOver) {
+    using platform::FolderClaim;
+    using platform::RunHoldings;
+    const auto same = [](const RunHoldings& a, const RunHoldings& b) {
+        return a.programFolderLocked == b.programFolderLocked && a.runningFile == b.runningFile &&
+               a.tempFolderRecord == b.tempFolderRecord &&
+               a.tempFolderRecordLocked == b.tempFolderRecordLocked;
+    };
+    QDir().mkpath(QString::fromStdString(Host("")));
+    for (const bool locksRefused : {false, true}) {
+        SCOPED_TRACE(locksRefused ? "locks refused" : "with locks");
+        if (locksRefused) {
+            kestrane::test::SetWriteFaultForTest(
+                [](WriteStep step, int64_t) { return step == WriteStep::Lock ? ENOLCK : 0; });
+        }
+        platform::RunOwner& run = platform::Run();
+        EXPECT_TRUE(same(run.Holds(), {}));
+        EXPECT_EQ(run.ClaimProgramFolder(Host("")),
+                  locksRefused ? FolderClaim::ByRunningFile : FolderClaim::Locked);
+        // A record only now made, or no locks: nothing is known of other programs.
+        EXPECT_EQ(run.CleanUpAtStart(Editor()), StrayCleanUp::NotKnown);
+        const RunHoldings held{!locksRefused, locksRefused, true, !locksRefused};
+        EXPECT_TRUE(same(run.Holds(), held));
+        run.LetGoForHandOver();
+        EXPECT_TRUE(same(run.Holds(), {false, false, true, false}));
+        EXPECT_EQ(QFile::exists(QString::fromStdString(Host("Kestrane_INI Running.txt"))), false);
+        EXPECT_TRUE(run.TakeBackAfterHandOver());
+        EXPECT_TRUE(same(run.Holds(), held));
+        run.EndRun();
+        EXPECT_TRUE(same(run.Holds(), {}));
+        EXPECT_EQ(FolderEntries(Host("")), std::vector<std::string>{"Kestrane Temp Folders.txt"});
+        kestrane::test::SetWriteFaultForTest(nullptr);
     }
 }
 

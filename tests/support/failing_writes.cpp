@@ -17,16 +17,15 @@ const char* Describe(SwapSupport support) {
     return "";
 }
 
-int RefusedBy(SwapSupport support, platform::WriteStep step) {
-    if (support != SwapSupport::Swaps && step == platform::WriteStep::Exchange) return EINVAL;
-    if (support == SwapSupport::NoSwapNoLinks && step == platform::WriteStep::Link) return EPERM;
+int RefusedBy(SwapSupport support, WriteStep step) {
+    if (support != SwapSupport::Swaps && step == WriteStep::Exchange) return EINVAL;
+    if (support == SwapSupport::NoSwapNoLinks && step == WriteStep::Link) return EPERM;
     return 0;
 }
 
-FailingWrites::FailingWrites(platform::WriteStep step, int error, int passing,
-                             SwapSupport support) {
-    platform::SetWriteFaultForTest([step, error, passing, support, reached = 0, failed = failed_](
-                                       platform::WriteStep now, int64_t) mutable {
+FailingWrites::FailingWrites(WriteStep step, int error, int passing, SwapSupport support) {
+    SetWriteFaultForTest([step, error, passing, support, reached = 0, failed = failed_](
+                             WriteStep now, int64_t) mutable {
         if (const int refused = RefusedBy(support, now)) return refused;
         if (now != step || reached++ < passing) return 0;
         ++*failed;
@@ -35,15 +34,14 @@ FailingWrites::FailingWrites(platform::WriteStep step, int error, int passing,
 }
 
 FailingWrites::~FailingWrites() {
-    platform::SetWriteFaultForTest(nullptr);
+    SetWriteFaultForTest(nullptr);
 }
 
 DiskFullAt::DiskFullAt(int file) {
-    platform::SetWriteWatchForTest(
+    SetWriteWatchForTest(
         [state = state_](const std::string& target) { state->attempts.push_back(target); });
-    platform::SetWriteFaultForTest([file, state = state_](platform::WriteStep step, int64_t) {
-        const bool toDisk =
-            step == platform::WriteStep::Write || step == platform::WriteStep::Flush;
+    SetWriteFaultForTest([file, state = state_](WriteStep step, int64_t) {
+        const bool toDisk = step == WriteStep::Write || step == WriteStep::Flush;
         if (!toDisk || state->failed || static_cast<int>(state->attempts.size()) != file + 1) {
             return 0;
         }
@@ -53,8 +51,8 @@ DiskFullAt::DiskFullAt(int file) {
 }
 
 DiskFullAt::~DiskFullAt() {
-    platform::SetWriteFaultForTest(nullptr);
-    platform::SetWriteWatchForTest(nullptr);
+    SetWriteFaultForTest(nullptr);
+    SetWriteWatchForTest(nullptr);
 }
 
 int DiskFullAt::AttemptsOn(const std::string& hostPath) const {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/file_writer.h"
+#include "tests/support/faulty_files.h"
 
 namespace kestrane::test {
 
@@ -19,13 +19,13 @@ inline constexpr SwapSupport kSwapSupports[] = {SwapSupport::Swaps, SwapSupport:
                                                 SwapSupport::NoSwapNoLinks};
 const char* Describe(SwapSupport support);
 // The errno such a file system gives the step (EINVAL for the swap, EPERM for a link), or 0.
-int RefusedBy(SwapSupport support, platform::WriteStep step);
+int RefusedBy(SwapSupport support, kestrane::test::WriteStep step);
 
 class FailingWrites {
   public:
     // The first `passing` writes that reach the step go through; the file system takes the
     // swap as `support` says.
-    FailingWrites(platform::WriteStep step, int error, int passing = 0,
+    FailingWrites(kestrane::test::WriteStep step, int error, int passing = 0,
                   SwapSupport support = SwapSupport::Swaps);
     ~FailingWrites();
     FailingWrites(const FailingWrites&) = delete;
@@ -63,14 +63,14 @@ class DiskFullAt {
 // The two ways a disk cuts a write short: the final flush of a small file, and a write of a
 // large one part-way (a file above one write block goes out in writes and then the flush).
 struct DiskFailure {
-    platform::WriteStep step;
+    kestrane::test::WriteStep step;
     int error;
     const char* reason;  // as the system words it
     size_t size;         // bytes of a file that meets the failing step
 };
 inline const DiskFailure kDiskFailures[] = {
-    {platform::WriteStep::Flush, EFBIG, "File too large", 12 * 1024},
-    {platform::WriteStep::Write, ENOSPC, "No space left on device", 200 * 1024},
+    {kestrane::test::WriteStep::Flush, EFBIG, "File too large", 12 * 1024},
+    {kestrane::test::WriteStep::Write, ENOSPC, "No space left on device", 200 * 1024},
 };
 
 // Names of everything in a host folder, sorted: what a failed write may have left there.

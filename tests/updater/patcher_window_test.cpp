@@ -33,6 +33,7 @@
 #include "platform/internet_transfer.h"
 #include "platform/scripted_responder.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/http_test_server.h"
 #include "tests/support/temp_prefix.h"
 #include "tests/support/test_paths.h"
@@ -304,7 +305,7 @@ TEST_F(PatcherWindowTest, AnUnpackingTheDiskCutsShortFailsNamingTheFile) {
         prefix_.Write("Kestrane/Maps/Pack.ut2", "old map");
         server_.Serve("/Pack.zip", {200, Zip({{"Pack.ut2", std::string(c.size, 'm')}})});
         // The archive's own download is one final flush that goes through.
-        const int passing = c.step == platform::WriteStep::Flush ? 1 : 0;
+        const int passing = c.step == kestrane::test::WriteStep::Flush ? 1 : 0;
         kestrane::test::FailingWrites failing(c.step, c.error, passing);
         const std::string log = Run();
         EXPECT_EQ(failing.Failed(), 1);
@@ -337,7 +338,7 @@ TEST_F(PatcherWindowTest, WhereTheSwapIsRefusedAFailedUnpackingPutsBackTheOldFil
     std::string log;
     {
         // The archive's download and the first two files pass the rename.
-        kestrane::test::FailingWrites failing(platform::WriteStep::Rename, EIO, 3,
+        kestrane::test::FailingWrites failing(kestrane::test::WriteStep::Rename, EIO, 3,
                                               SwapSupport::NoSwapNoLinks);
         log = Run();
         EXPECT_EQ(failing.Failed(), 1);
@@ -499,10 +500,10 @@ TEST(KilledRun, InAProcessOfItsOwn) {
     platform::SetConnectedStateForTest(1);
     SetEndProgramHandlerForTest([] {});
     platform::ScriptedResponder responder;
-    const auto step = static_cast<platform::WriteStep>(parts[2].toInt());
+    const auto step = static_cast<kestrane::test::WriteStep>(parts[2].toInt());
     const auto support = static_cast<kestrane::test::SwapSupport>(parts[4].toInt());
-    platform::SetWriteFaultForTest([step, support, nth = parts[3].toInt(), reached = 0](
-                                       platform::WriteStep now, int64_t) mutable {
+    kestrane::test::SetWriteFaultForTest([step, support, nth = parts[3].toInt(), reached = 0](
+                                             kestrane::test::WriteStep now, int64_t) mutable {
         if (now == step && reached++ == nth) ::raise(SIGKILL);
         return kestrane::test::RefusedBy(support, now);
     });
@@ -513,7 +514,7 @@ TEST(KilledRun, InAProcessOfItsOwn) {
 
 // True when the run was killed where asked.
 bool RunKilled(const std::string& listUrl, const std::string& programFolder,
-               platform::WriteStep step, int nth,
+               kestrane::test::WriteStep step, int nth,
                kestrane::test::SwapSupport support = kestrane::test::SwapSupport::Swaps) {
     const std::string spec = listUrl + "\n" + programFolder + "\n" +
                              std::to_string(static_cast<int>(step)) + "\n" + std::to_string(nth) +
@@ -536,7 +537,7 @@ bool RunKilled(const std::string& listUrl, const std::string& programFolder,
 // next start removes the copies, the archive it downloaded and the folders it made, and keeps
 // an archive the player had there that the run never replaced.
 TEST_F(PatcherWindowTest, TheNextStartRemovesWhatAKilledRunLeftAtAnyDepth) {
-    using platform::WriteStep;
+    using kestrane::test::WriteStep;
     struct Case {
         const char* what;
         WriteStep step;
@@ -615,14 +616,14 @@ TEST_F(PatcherWindowTest, AKillAtEveryStepFourFoldersDeepLeavesEachFileOldOrNew)
     for (const SwapSupport support : kestrane::test::kSwapSupports) {
         SCOPED_TRACE(kestrane::test::Describe(support));
         // One whole run, to count the steps it reaches.
-        std::map<platform::WriteStep, int> reached;
+        std::map<kestrane::test::WriteStep, int> reached;
         layOut();
-        platform::SetWriteFaultForTest([&](platform::WriteStep step, int64_t) {
+        kestrane::test::SetWriteFaultForTest([&](kestrane::test::WriteStep step, int64_t) {
             ++reached[step];
             return kestrane::test::RefusedBy(support, step);
         });
         Run();
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         ASSERT_EQ(last_.outcome, RunOutcome::Completed) << last_.failure;
         int kills = 0;
         for (const auto& [step, times] : reached) {
@@ -635,14 +636,15 @@ TEST_F(PatcherWindowTest, AKillAtEveryStepFourFoldersDeepLeavesEachFileOldOrNew)
                     continue;
                 }
                 ++kills;
-                platform::SetWriteFaultForTest([support](platform::WriteStep now, int64_t) {
-                    return kestrane::test::RefusedBy(support, now);
-                });
+                kestrane::test::SetWriteFaultForTest(
+                    [support](kestrane::test::WriteStep now, int64_t) {
+                        return kestrane::test::RefusedBy(support, now);
+                    });
                 {
                     frmAutoPatcher window(server_.Url("/update.txt"));
                     window.Form_Load();
                 }
-                platform::SetWriteFaultForTest(nullptr);
+                kestrane::test::SetWriteFaultForTest(nullptr);
                 std::vector<std::string> present;
                 for (const auto& [name, bytes] : newFiles) {
                     const std::string path = deep + "/" + name;
@@ -668,7 +670,7 @@ TEST_F(PatcherWindowTest, AKillAtEveryStepFourFoldersDeepLeavesEachFileOldOrNew)
 // file at once): killed while the body came in, and killed once its proof was noted but
 // before it took its name. The player has deleted the odd-named copy the kill left.
 TEST_F(PatcherWindowTest, ThePlayersFileOnAKilledDownloadsInodeStays) {
-    using platform::WriteStep;
+    using kestrane::test::WriteStep;
     std::string noise(200 * 1024, '\0');  // incompressible: the body comes in several writes
     uint32_t seed = 7;
     for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
@@ -764,7 +766,7 @@ TEST_F(PatcherWindowTest, AFailedRunRemovesTheArchiveAndTheFoldersItMade) {
         List("0\r\n" + Entry("/Pack.zip", c.local) + "\r\n");
         server_.Serve("/Pack.zip", c.file);
         std::optional<kestrane::test::FailingWrites> failing;
-        if (c.failFolderSync) failing.emplace(platform::WriteStep::SyncFolder, EIO);
+        if (c.failFolderSync) failing.emplace(kestrane::test::WriteStep::SyncFolder, EIO);
         Run();
         failing.reset();
         EXPECT_EQ(last_.outcome, RunOutcome::Failed);

@@ -14,8 +14,11 @@
 #include <thread>
 
 #include "platform/base/file_writer.h"
+#include "platform/base/own_file_names.h"
 #include "platform/base/paths.h"
+#include "platform/base/stray_sweep.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/test_paths.h"
 #include "tests/updater/zip_fixture.h"
 #include "updater/unzip/c_unzip.h"
@@ -27,7 +30,7 @@ using kestrane::test::FolderEntries;
 using kestrane::test::ReadHostFile;
 using kestrane::test::SwapSupport;
 using kestrane::test::WriteHostFile;
-using platform::WriteStep;
+using kestrane::test::WriteStep;
 
 class UnzipKillTest : public ::testing::Test {
   protected:
@@ -112,7 +115,7 @@ class UnzipKillTest : public ::testing::Test {
     // A seam that kills the process as the step is reached for the nth time; the file system
     // takes the swap as `support` says.
     static void KillAt(WriteStep step, int nth, SwapSupport support) {
-        platform::SetWriteFaultForTest([=, reached = 0](WriteStep now, int64_t) mutable {
+        kestrane::test::SetWriteFaultForTest([=, reached = 0](WriteStep now, int64_t) mutable {
             if (now == step && reached++ == nth) raise(SIGKILL);
             return kestrane::test::RefusedBy(support, now);
         });
@@ -149,7 +152,7 @@ TEST_F(UnzipKillTest, AKillAtEveryStepWithTheSwapRefusedLeavesEachFileOldOrNew) 
         SCOPED_TRACE(kestrane::test::Describe(support));
         std::map<WriteStep, int> reached;
         LayOldFiles();
-        platform::SetWriteFaultForTest([&](WriteStep step, int64_t) {
+        kestrane::test::SetWriteFaultForTest([&](WriteStep step, int64_t) {
             ++reached[step];
             return kestrane::test::RefusedBy(support, step);
         });
@@ -158,7 +161,7 @@ TEST_F(UnzipKillTest, AKillAtEveryStepWithTheSwapRefusedLeavesEachFileOldOrNew) 
         zip.ZipFile(platform::ToWindowsPath(Host("a.zip")));
         zip.UnzipFolder(platform::ToWindowsPath(Host("out")));
         EXPECT_TRUE(zip.Unzip());
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         EXPECT_GT(reached[support == SwapSupport::NoSwap ? WriteStep::Link : WriteStep::SetAside],
                   0);
         for (const auto& [step, times] : reached) {
@@ -182,7 +185,7 @@ TEST_F(UnzipKillTest, AKillAtAnyMomentLeavesEachFileOldOrNew) {
         SCOPED_TRACE(kestrane::test::Describe(support));
         const auto refuse = [support] {
             if (support == SwapSupport::Swaps) return;
-            platform::SetWriteFaultForTest([support](WriteStep now, int64_t) {
+            kestrane::test::SetWriteFaultForTest([support](WriteStep now, int64_t) {
                 return kestrane::test::RefusedBy(support, now);
             });
         };

@@ -264,13 +264,13 @@ TEST_F(UnzipTest, NamesNoFileMayBearAreRefusedWhole) {
                                                              c.entry.name, c.stored));
             }
             int created = 0;
-            platform::SetWriteFaultForTest([&](platform::WriteStep step, int64_t) {
-                created += step == platform::WriteStep::Create;
+            kestrane::test::SetWriteFaultForTest([&](kestrane::test::WriteStep step, int64_t) {
+                created += step == kestrane::test::WriteStep::Create;
                 return 0;
             });
             auto zip = Zip("bad.zip", folders);
             EXPECT_FALSE(zip->Unzip());
-            platform::SetWriteFaultForTest(nullptr);
+            kestrane::test::SetWriteFaultForTest(nullptr);
             EXPECT_EQ(zip->LastResult(), platform::kUnzipRefusedName);
             EXPECT_EQ(zip->LastError(), c.error + "; nothing extracted");
             EXPECT_EQ(created, 0);
@@ -402,14 +402,14 @@ TEST_F(UnzipTest, AnArchiveThatCannotBeUnpackedWholeChangesNothing) {
         WriteHostFile(Host("a.zip"), c.zip);
         int64_t mostWritten = 0;
         int created = 0;
-        platform::SetWriteFaultForTest([&](platform::WriteStep step, int64_t written) {
+        kestrane::test::SetWriteFaultForTest([&](kestrane::test::WriteStep step, int64_t written) {
             mostWritten = std::max(mostWritten, written);
-            created += step == platform::WriteStep::Create;
+            created += step == kestrane::test::WriteStep::Create;
             return 0;
         });
         auto zip = Zip("a.zip");
         EXPECT_FALSE(zip->Unzip());
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         EXPECT_EQ(zip->LastResult(), c.result);
         EXPECT_EQ(zip->LastError().rfind(c.error, 0), 0u) << zip->LastError();
         EXPECT_EQ(ReadHostFile(Host("out/Pack.ut2")), "old map");
@@ -427,7 +427,7 @@ TEST_F(UnzipTest, AnArchiveThatCannotBeUnpackedWholeChangesNothing) {
 // reason with the file's Windows path; where the swap is refused, so do the steps that keep
 // the old file aside and the rename after them.
 TEST_F(UnzipTest, AFailingWriteStepKeepsEveryOldFileAndGivesTheReason) {
-    using platform::WriteStep;
+    using kestrane::test::WriteStep;
     struct Case {
         WriteStep step;
         int error;
@@ -482,7 +482,7 @@ TEST_F(UnzipTest, AFailingWriteStepKeepsEveryOldFileAndGivesTheReason) {
 // byte and leaves no new file and no copy. Only a refused swap is no failure (the old file is
 // then kept aside instead).
 TEST_F(UnzipTest, AFailureAtAnyStepBringsBackEveryOldFile) {
-    using platform::WriteStep;
+    using kestrane::test::WriteStep;
     std::vector<kestrane::test::ZipMember> members;
     std::map<std::string, std::string> olds, news;
     for (int i = 0; i < 8; ++i) {
@@ -508,12 +508,12 @@ TEST_F(UnzipTest, AFailureAtAnyStepBringsBackEveryOldFile) {
         SCOPED_TRACE(Describe(support));
         std::map<WriteStep, int> reached;
         layOld();
-        platform::SetWriteFaultForTest([&](WriteStep step, int64_t) {
+        kestrane::test::SetWriteFaultForTest([&](WriteStep step, int64_t) {
             ++reached[step];
             return kestrane::test::RefusedBy(support, step);
         });
         EXPECT_TRUE(Zip("a.zip")->Unzip());
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         EXPECT_EQ(FolderEntries(Host("out")), names(news));
         EXPECT_GT(reached[WriteStep::SyncFolder], 0);
         for (const auto& [step, times] : reached) {
@@ -552,8 +552,9 @@ TEST_F(UnzipTest, ANameNearTheLimitIsUnpackedOrRefusedWithItsReason) {
         SCOPED_TRACE(Describe(support));
         QDir(QString::fromStdString(Host("out"))).removeRecursively();
         QDir().mkpath(QString::fromStdString(Host("out")));
-        platform::SetWriteFaultForTest(
-            [support](platform::WriteStep step, int64_t) { return RefusedBy(support, step); });
+        kestrane::test::SetWriteFaultForTest([support](kestrane::test::WriteStep step, int64_t) {
+            return RefusedBy(support, step);
+        });
         auto fresh = Zip("a.zip");
         EXPECT_TRUE(fresh->Unzip()) << fresh->LastError();
         EXPECT_EQ(ReadHostFile(Host("out/" + name)), "new");
@@ -561,7 +562,7 @@ TEST_F(UnzipTest, ANameNearTheLimitIsUnpackedOrRefusedWithItsReason) {
         auto over = Zip("a.zip");
         const bool swaps = support == SwapSupport::Swaps;
         EXPECT_EQ(over->Unzip(), swaps);
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         if (!swaps) {
             EXPECT_EQ(over->LastError(),
                       "cannot write " + Win("out/" + name) + ": File name too long");

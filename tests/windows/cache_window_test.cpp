@@ -418,7 +418,7 @@ TEST_F(CacheWindowTest, AFailedFolderSyncOrDeleteSaysWhatHappened) {
     Payload("A-1", "map");
     frmCache_Edit& w = Open(ini, kUt2004, "Music=OFF\r\nProfileName=\r\nCacheDelete=True\r\n");
     {
-        test::FailingWrites failing(platform::WriteStep::SyncFolder, EIO);
+        test::FailingWrites failing(kestrane::test::WriteStep::SyncFolder, EIO);
         Highlight(w, 1, "Map.ut2");
         Press(w, "b_Export");
     }
@@ -433,7 +433,7 @@ TEST_F(CacheWindowTest, AFailedFolderSyncOrDeleteSaysWhatHappened) {
     EXPECT_EQ(CacheIniOnDisk(), ini);
 
     {
-        test::FailingWrites failing(platform::WriteStep::Remove, EACCES);
+        test::FailingWrites failing(kestrane::test::WriteStep::Remove, EACCES);
         Highlight(w, 1, "Map.ut2");
         Press(w, "b_CacheDelete");
     }

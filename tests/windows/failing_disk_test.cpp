@@ -19,7 +19,9 @@
 #include "editor/windows/tools/new_profile_dialog.h"
 #include "platform/base/file_writer.h"
 #include "platform/base/paths.h"
+#include "platform/base/run_owner.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/test_paths.h"
 #include "tests/windows/editor_fixture.h"
 
@@ -301,7 +303,8 @@ TEST_F(FailingDiskTest, AnEditorStartingWhileAnotherSavesLeavesItsCopyAlone) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         // The first editor: its start's clean-up, then a save held between copy and rename.
-        RemoveStrayCopies(platform::ProgramFolder(), "C:\\UT2004\\");
+        platform::Run().CleanUpAtStart(
+            EditorStrayCopyPlaces(platform::ProgramFolder(), "C:\\UT2004\\"));
         platform::FileWriter writer;
         bool ok = writer.OpenWindowsPath("C:\\UT2004\\System\\User.ini") && writer.Write(saved);
         char byte = 1;

@@ -267,7 +267,7 @@ TEST_F(ProfilesTest, AFolderThatCannotBeMadeIsToldWithTheSystemsReason) {
     const std::string reason = ": Input/output error.";
     {
         Install(test::kSmallUserIni, test::kSmallUt2004Ini, "Music=OFF\r\nProfileName=Gone\r\n");
-        test::FailingWrites failing(platform::WriteStep::MakeFolder, EIO);
+        test::FailingWrites failing(kestrane::test::WriteStep::MakeFolder, EIO);
         ASSERT_TRUE(Start());
         EXPECT_EQ(LastMessage(), "Could not make the folder C:\\Kestrane\\Profiles\\" + reason +
                                      " The profile's copies were not written.");
@@ -279,7 +279,7 @@ TEST_F(ProfilesTest, AFolderThatCannotBeMadeIsToldWithTheSystemsReason) {
         prefix->Write("Kestrane/Profiles/Default/UT2004.ini", kTemplateUt);
         const auto before = Snapshot();
         Trigger(fromCurrent ? "mnuSaveNewProfile" : "mnuNewProfile");
-        test::FailingWrites failing(platform::WriteStep::MakeFolder, EIO);
+        test::FailingWrites failing(kestrane::test::WriteStep::MakeFolder, EIO);
         EnterName("Work");
         EXPECT_EQ(LastMessage(),
                   "Could not make the folder C:\\Kestrane\\Profiles\\Work\\" + reason);

@@ -25,7 +25,8 @@
 #include "editor/windows/tools/new_profile_dialog.h"
 #include "platform/base/file_writer.h"
 #include "platform/base/process.h"
-#include "platform/base/program_folder_lock.h"
+#include "platform/base/run_owner.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/test_paths.h"
 #include "tests/windows/editor_fixture.h"
 
@@ -114,10 +115,10 @@ TEST_F(EditorTest, ASecondEditorOnTheSameFolderEndsWithAMessage) {
     ASSERT_GE(first, 0);
     if (first == 0) {
         // The first editor, as far as the folder can tell: it holds the lock until told to end.
-        char byte =
-            platform::TakeProgramFolderLock(prefix->ProgramFolder()) == platform::FolderLock::Taken
-                ? 1
-                : 0;
+        char byte = platform::Run().ClaimProgramFolder(prefix->ProgramFolder()) ==
+                            platform::FolderClaim::Locked
+                        ? 1
+                        : 0;
         if (::write(locked[1], &byte, 1) != 1 || ::read(done[0], &byte, 1) != 1) _exit(2);
         _exit(0);
     }
@@ -152,7 +153,7 @@ class OtherEditor {
         if (locksRefused) RefuseLocks();
         char byte = 0;
         while (::read(go_[0], &byte, 1) == 1) {
-            byte = static_cast<char>(platform::TakeProgramFolderLock(folder));
+            byte = static_cast<char>(platform::Run().ClaimProgramFolder(folder));
             if (::write(answer_[1], &byte, 1) != 1) break;
         }
         ::_exit(0);
@@ -161,10 +162,10 @@ class OtherEditor {
         End();
         for (const int fd : {go_[0], go_[1], answer_[0], answer_[1]}) ::close(fd);
     }
-    platform::FolderLock Take() {
+    platform::FolderClaim Take() {
         char byte = 0;
         if (::write(go_[1], &byte, 1) != 1 || ::read(answer_[0], &byte, 1) != 1) return {};
-        return static_cast<platform::FolderLock>(byte);
+        return static_cast<platform::FolderClaim>(byte);
     }
     // Killed: nothing it holds is given back but by the system.
     void End() {
@@ -174,8 +175,8 @@ class OtherEditor {
         child_ = -1;
     }
     static void RefuseLocks() {
-        platform::SetWriteFaultForTest([](platform::WriteStep step, int64_t) {
-            return step == platform::WriteStep::Lock ? ENOLCK : 0;
+        kestrane::test::SetWriteFaultForTest([](kestrane::test::WriteStep step, int64_t) {
+            return step == kestrane::test::WriteStep::Lock ? ENOLCK : 0;
         });
     }
 
@@ -198,7 +199,7 @@ TEST_F(EditorTest, WithoutLocksASecondEditorStillEndsWithAMessage) {
     const std::string running = prefix->ProgramFolder() + "/Kestrane_INI Running.txt";
     {
         OtherEditor first(prefix->ProgramFolder(), true);
-        ASSERT_EQ(first.Take(), platform::FolderLock::Taken);
+        ASSERT_EQ(first.Take(), platform::FolderClaim::ByRunningFile);
         EXPECT_FALSE(Start());
         ASSERT_EQ(responder->Messages().size(), 1u);
         EXPECT_EQ(responder->Messages()[0].text, kAlreadyRunning);
@@ -229,7 +230,7 @@ TEST_F(EditorTest, WithoutLocksASecondEditorStillEndsWithAMessage) {
         EXPECT_EQ(responder->Messages()[0].text, maybe);
         EXPECT_EQ(kestrane::test::ReadHostFile(running), text);
     }
-    platform::SetWriteFaultForTest(nullptr);
+    kestrane::test::SetWriteFaultForTest(nullptr);
 }
 
 // Play or Update that cannot start its program gives the editor back, but another editor may
@@ -257,14 +258,14 @@ TEST_F(EditorTest, AnEditorThatCannotTakeItsLockBackEndsWithoutSaving) {
         responder = std::make_unique<platform::ScriptedResponder>();
         if (c.refusedAtStart) OtherEditor::RefuseLocks();
         ASSERT_TRUE(Start());
-        platform::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetWriteFaultForTest(nullptr);
         OtherEditor other(prefix->ProgramFolder(), c.refusedAtReturn);
         // As the editor takes its lock back (or, without locks, makes its running file again),
         // the other has just started.
         bool asked = false;
-        platform::FolderLock taken{};
-        platform::SetWriteFaultForTest([&](platform::WriteStep step, int64_t) {
-            using platform::WriteStep;
+        platform::FolderClaim taken{};
+        kestrane::test::SetWriteFaultForTest([&](kestrane::test::WriteStep step, int64_t) {
+            using kestrane::test::WriteStep;
             if (step != WriteStep::Lock && step != WriteStep::Exchange) return 0;
             if (!asked) {
                 asked = true;
@@ -275,8 +276,9 @@ TEST_F(EditorTest, AnEditorThatCannotTakeItsLockBackEndsWithoutSaving) {
         MainWindow().Controls().SetText({"tbx_Name"}, "Edited");
         responder->AnswerMessage(platform::MsgAnswer::No);
         Trigger("mnuPatchwell_Kestrane");
-        platform::SetWriteFaultForTest(nullptr);
-        EXPECT_EQ(taken, platform::FolderLock::Taken);
+        kestrane::test::SetWriteFaultForTest(nullptr);
+        EXPECT_EQ(taken, c.refusedAtReturn ? platform::FolderClaim::ByRunningFile
+                                           : platform::FolderClaim::Locked);
         ASSERT_EQ(responder->Messages().size(), 2u);
         const std::string& text = responder->Messages()[1].text;
         EXPECT_EQ(text.rfind("Could not start C:\\Kestrane\\Patchwell.exe:\r\n", 0), 0u) << text;

@@ -14,7 +14,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/process.h"
 #include "platform/base/run_leftovers.h"
-#include "platform/base/temp_folder_record.h"
+#include "platform/base/run_owner.h"
 #include "platform/message_box.h"
 #include "updater/connection_check.h"
 #include "updater/markers.h"
@@ -43,15 +43,10 @@ void frmAutoPatcher::Form_Load() {
     // the folders it made. Not while the editor or another Patchwell runs, or where that cannot
     // be known: they may be writing.
     const std::string program = platform::ProgramFolder();
-    const std::string host = platform::ToHostPath(program);
     platform::StrayCopyPlaces places;
-    places.programFolder = host;
+    places.programFolder = platform::ToHostPath(program);
     places.programDepth = 3;
-    if (platform::CleanUpStrayCopies(
-            platform::ToHostPath(program + "\\" + platform::kTempFolderRecordName), places) ==
-        platform::StrayCleanUp::Done) {
-        platform::RemoveRunLeftovers(program + "\\" + platform::kRunLeftoversRecordName);
-    }
+    platform::Run().CleanUpAtStart(places, program + "\\" + platform::kRunLeftoversRecordName);
     EnsureUpdateFolder();
     show();
 }
@@ -91,7 +86,7 @@ void frmAutoPatcher::Command1_Click() {
     const std::string editor = platform::ProgramFolder() + "\\Kestrane_INI.exe";
     // Patchwell writes nothing more (unless a run is still under way): the editor may clean up
     // at its start.
-    if (!running_) platform::ReleaseTempFolderRecord();
+    if (!running_) platform::Run().EndRun();
     std::string error;
     if (!platform::StartProgram(editor, "", &error)) {
         platform::ShowMessage("Cannot start " + editor + ": " + error);

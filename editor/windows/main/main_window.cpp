@@ -36,8 +36,7 @@
 #include "platform/base/ansi.h"
 #include "platform/base/paths.h"
 #include "platform/base/process.h"
-#include "platform/base/program_folder_lock.h"
-#include "platform/base/temp_folder_record.h"
+#include "platform/base/run_owner.h"
 #include "platform/message_box.h"
 #include "platform/music_player.h"
 
@@ -251,15 +250,13 @@ void INI::LeaveFor(const std::string& question, const std::string& program) {
     }
     UnloadWindow();
     // The editor writes nothing more: the program it starts may clean up at its start.
-    platform::HoldTempFolderRecord(false);
-    platform::HoldProgramFolderLock(false);
+    platform::Run().LetGoForHandOver();
     std::string error;
     if (platform::StartProgram(program, {}, &error)) {
         Quit();
         return;
     }
-    const bool stillAlone = platform::HoldProgramFolderLock(true);
-    platform::HoldTempFolderRecord(true);
+    const bool stillAlone = platform::Run().TakeBackAfterHandOver();
     std::string shown = program;
     for (size_t at; (at = shown.find("\\\\")) != std::string::npos;) shown.erase(at, 1);
     if (!stillAlone) {

@@ -20,7 +20,7 @@
 #include "platform/base/folders.h"
 #include "platform/base/game_folder.h"
 #include "platform/base/paths.h"
-#include "platform/base/program_folder_lock.h"
+#include "platform/base/run_owner.h"
 #include "platform/message_box.h"
 #include "platform/music_player.h"
 
@@ -89,7 +89,9 @@ bool MainFormLoad(INI& window) {
         platform::ShowMessage(*problem, platform::MsgButtons::Ok, {}, &window);
         return false;
     }
-    RemoveStrayCopies(platform::ProgramFolder(), s.gameFolder);
+    // The editor's own temporary copies a killed run left go, nothing else; nothing at all while
+    // Patchwell or another editor runs, or where that cannot be known.
+    platform::Run().CleanUpAtStart(EditorStrayCopyPlaces(platform::ProgramFolder(), s.gameFolder));
 
     s.noProfileName = false;
     std::string profile = GetVal(s.kestrane, "ProfileName");
@@ -146,15 +148,17 @@ bool MainFormLoad(INI& window) {
 bool Main() {
     platform::SetProgramTitle(kProgramTitle);
     const std::string program = platform::ProgramFolder();
-    switch (platform::TakeProgramFolderLock(platform::ToHostPath(program))) {
-        case platform::FolderLock::Taken:
+    switch (platform::Run().ClaimProgramFolder(platform::ToHostPath(program))) {
+        case platform::FolderClaim::Locked:
+        case platform::FolderClaim::ByRunningFile:
+        case platform::FolderClaim::Unguarded:
             break;
-        case platform::FolderLock::HeldByAnother:
+        case platform::FolderClaim::HeldByAnother:
             platform::ShowMessage("Kestrane INI is already running from " + program +
                                   ". Close it before starting it again: two editors saving the "
                                   "same files would undo each other's changes.");
             return false;
-        case platform::FolderLock::MaybeHeld:
+        case platform::FolderClaim::MaybeHeldByAnother:
             platform::ShowMessage(
                 "Kestrane INI may be running from " + program + ": " + program + "\\" +
                 platform::kRunningFileName +
