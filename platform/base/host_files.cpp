@@ -114,13 +114,17 @@ FsResult RenameFlagsAnswer(int error) {
     return FsResult::Failure(error);
 }
 
+// Any refused swap takes the path that keeps the old file aside: some FUSE and SMB mounts answer
+// EPERM or EACCES where they only lack the swap, and where the folder really is closed to
+// writing, the link or rename of that path fails with the same reason.
+FsResult SwapAnswer(int error) {
+    if (error == 0) return FsResult::Ok();
+    return FsResult::Refused(error);
+}
+
 // vfat, exfat, some FUSE and SMB mounts have no hard links; some of them answer EACCES. Where
 // the folder really is closed to writing, the rename that then sets the old file aside fails
 // with the same reason.
-FsResult SwapAnswer(int error) {
-    return RenameFlagsAnswer(error);
-}
-
 FsResult LinkAnswer(int error) {
     if (error == 0) return FsResult::Ok();
     if (error == EPERM || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP ||

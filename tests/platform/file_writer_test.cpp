@@ -222,15 +222,23 @@ TEST(RemoveStrayTempFiles, PutsBackAKeptOldFileWhoseTargetIsMissing) {
     EXPECT_EQ(FolderEntries(prefix.ProgramFolder() + "/Maps"), Names{"Deep.ut2"});
 }
 
-// Where the swap is refused and the link is refused too, in each way a file system says so, the
-// old file is set aside by a rename: placed, the new file is in; put back, the old one is.
-TEST(FileWriter, WhereLinksAreRefusedTheOldFileIsSetAsideAndPutBack) {
-    for (const int refusal : {EPERM, EACCES, ENOTSUP, EMLINK}) {
-        SCOPED_TRACE(refusal);
+// A swap refused in any way a file system answers (some FUSE and SMB mounts say EPERM or EACCES
+// where they only lack it) keeps the old file aside by a link, or, where the link is refused too
+// in any of its ways, by a rename: placed, the new file is in; put back, the old one is.
+TEST(FileWriter, WhereTheSwapIsRefusedTheOldFileIsKeptAsideAndPutBack) {
+    struct Refusals {
+        int swap;
+        int link;  // 0: links work
+    };
+    for (const Refusals r :
+         {Refusals{EINVAL, 0}, Refusals{ENOSYS, 0}, Refusals{EOPNOTSUPP, 0}, Refusals{EPERM, 0},
+          Refusals{EACCES, 0}, Refusals{EINVAL, EPERM}, Refusals{EINVAL, EACCES},
+          Refusals{EINVAL, ENOTSUP}, Refusals{EINVAL, EMLINK}}) {
+        SCOPED_TRACE(testing::Message() << "swap " << r.swap << ", link " << r.link);
         TempPrefix prefix;
         prefix.Write("Kestrane/Map.ut2", "old map");
-        const kestrane::test::ScopedWriteFault refused([refusal](WriteStep step, int64_t) {
-            return step == WriteStep::Exchange ? EINVAL : step == WriteStep::Link ? refusal : 0;
+        const kestrane::test::ScopedWriteFault refused([r](WriteStep step, int64_t) {
+            return step == WriteStep::Exchange ? r.swap : step == WriteStep::Link ? r.link : 0;
         });
         platform::FileWriter writer;
         ASSERT_TRUE(writer.Open(prefix.ProgramFolder() + "/Map.ut2"));

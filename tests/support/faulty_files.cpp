@@ -78,7 +78,7 @@ class FaultyFiles : public HostFiles {
     FsResult Swap(const std::string& from, const std::string& to, bool& swapped) override {
         swapped = false;
         const int64_t written = WrittenTo(from);
-        if (const int e = Ask(WriteStep::Exchange, written)) return FsResult::Refused(e);
+        if (const int e = Ask(WriteStep::Exchange, written)) return platform::SwapAnswer(e);
         if (const int e = Ask(WriteStep::Rename, written)) return FsResult::Failure(e);
         return SystemFiles().Swap(from, to, swapped);
     }
