@@ -44,6 +44,16 @@ std::string EditorTest::ProgramFile(const std::string& rel) const {
     return ReadHostFile(prefix->ProgramFolder() + "/" + rel);
 }
 
+void EditorTest::Restart() {
+    CloseSplash();
+    DestroyMainWindow();
+    QCoreApplication::processEvents();
+    ResetState();
+    responder.reset();
+    responder = std::make_unique<platform::ScriptedResponder>();
+    ASSERT_TRUE(Start());
+}
+
 bool EditorTest::Start() {
     return Main();
 }

@@ -36,6 +36,8 @@ class EditorTest : public ::testing::Test {
         const std::string& user = kSmallUserIni, const std::string& ut = kSmallUt2004Ini,
         const std::string& kestrane = "Music=OFF\r\nProfileName=\r\nCacheDelete=False\r\n");
     bool Start();
+    // Ends the editor and starts a fresh one on the files as they lie on disk.
+    void Restart();
     // Install, Start, and the main window shown and active, as a player meets it.
     void StartShown(const std::string& user = kSmallUserIni,
                     const std::string& ut = kSmallUt2004Ini);

@@ -45,17 +45,6 @@ class ProfilesTest : public EditorTest {
         return tree;
     }
 
-    // A fresh editor on the files as they lie on disk.
-    void Restart() {
-        CloseSplash();
-        DestroyMainWindow();
-        QCoreApplication::processEvents();
-        ResetState();
-        responder.reset();
-        responder = std::make_unique<platform::ScriptedResponder>();
-        ASSERT_TRUE(Start());
-    }
-
     // A fresh prefix, installed and started.
     void Fresh(const std::string& kestrane) {
         CloseSplash();

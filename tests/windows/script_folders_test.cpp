@@ -36,16 +36,6 @@ class CyrillicFoldersTest : public EditorTest {
             platform::ToProgramText(QString::fromUtf8("C:\\Игры\\UT2004")), kProgram);
     }
 
-    void Restart() {
-        CloseSplash();
-        DestroyMainWindow();
-        QCoreApplication::processEvents();
-        ResetState();
-        responder.reset();
-        responder = std::make_unique<platform::ScriptedResponder>();
-        ASSERT_TRUE(Start());
-    }
-
     // Every name below drive_c, for "?" that would stand for a letter.
     std::vector<QString> NamesWithQuestionMarks() const {
         std::vector<QString> found;
