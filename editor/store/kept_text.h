@@ -18,6 +18,8 @@ enum class TextHome {
     StatsPassword,
     Aliases,
     SpeechAliases,
+    IrcNickName,
+    IrcFullName,
     IrcChannel,
     RawUserIni,
     RawUt2004Ini,
