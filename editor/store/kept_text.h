@@ -21,6 +21,7 @@ enum class TextHome {
     IrcNickName,
     IrcFullName,
     IrcChannel,
+    VideoSetting,
     RawUserIni,
     RawUt2004Ini,
     CommandLine,

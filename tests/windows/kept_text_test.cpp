@@ -193,6 +193,35 @@ TEST_F(KeptTextTest, FileSaveMeetingSuchACharacterWritesNothing) {
     EXPECT_EQ(SystemFile("User.ini"), kUserIni);
 }
 
+// The Video tab's combos take typed text too: a resolution and a detail level.
+TEST_F(KeptTextTest, TheVideoCombosRefuseWhatUt2004IniCannotHold) {
+    const std::string ut =
+        "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n\r\n"
+        "[WinDrv.WindowsClient]\r\nFullscreenViewportX=1024\r\nFullscreenViewportY=768\r\n"
+        "TextureDetailInterface=Normal\r\n";
+    StartShown(kUserIni, ut);
+    MainWindow().ShowTab("video");
+    QApplication::processEvents();
+    const std::string box = "This Video box";
+    const std::string keeps = "UT2004.ini keeps the video settings as Windows-1252 text";
+    for (const int index : {0, 2}) {
+        SCOPED_TRACE(index);
+        QLineEdit* edit = Controls().Get<QComboBox>({"cbx_Video", index})->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        const QString before = edit->text();
+        edit->end(false);
+        TypeAndPaste(edit);
+        EXPECT_EQ(TakeMessages(),
+                  (std::vector<std::string>{Typed(box, keeps, "U+0141"),
+                                            Typed(box, keeps, "U+017A"), Pasted(box, keeps)}));
+        EXPECT_EQ(edit->text(), before + kKept);
+        edit->setText(before);
+    }
+    Trigger("frmFileSave");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(SystemFile("UT2004.ini").find('?'), std::string::npos) << SystemFile("UT2004.ini");
+}
+
 TEST_F(KeptTextTest, TheRawBoxesRefuseItAndTheirSaveNeverWritesAQuestionMark) {
     StartShown(kUserIni);
     struct Row {
