@@ -3,11 +3,9 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/base/wine_command_line.h"
-
-#include "platform/base/ansi.h"
-
 #include "editor/store/written_number.h"
+#include "platform/base/ansi.h"
+#include "platform/base/wine_command_line.h"
 
 namespace kestrane {
 namespace {
@@ -67,6 +65,14 @@ std::string CommandLineText(const InstantChoices& c) {
 
 std::string ShownCommandLineText(const InstantChoices& c) {
     return platform::ToAnsi(platform::FromProgramText(CommandLineText(c)));
+}
+
+bool CarriesUnshownName(const InstantChoices& c, std::string_view arguments) {
+    const auto carries = [arguments](const std::string& piece) {
+        const std::string shown = platform::ToAnsi(platform::FromProgramText(piece));
+        return shown != piece && arguments.find(shown) != std::string_view::npos;
+    };
+    return carries(c.map + ".ut2") || (c.mutatorOn && carries("?Mutator=" + c.mutatorClass));
 }
 
 std::optional<std::string> CommandLineProblem(const InstantChoices& c) {

@@ -26,6 +26,11 @@ std::string CommandLineText(const InstantChoices& choices);
 // Play then refuses.
 std::string ShownCommandLineText(const InstantChoices& choices);
 
+// The argument box still carries a chosen name (the map, the mutator class) that it shows with
+// "?" for a character Windows-1252 lacks, with the player's own text typed around it: Play
+// refuses that name as it does in the box's own text, so no "?" reaches the game for a letter.
+bool CarriesUnshownName(const InstantChoices& choices, std::string_view arguments);
+
 // No map chosen, or a chosen value the game's URL-style options cannot carry (a "?", "=", "#",
 // quote, blank or control character inside it would end it or split the arguments): the message
 // naming it; nothing when every value goes through.

@@ -10,7 +10,7 @@
 namespace kestrane {
 namespace {
 
-constexpr std::array<TextHomeRow, 11> kTextHomes{{
+constexpr std::array<TextHomeRow, 14> kTextHomes{{
     {TextHome::PlayerName, "The Player Name box",
      "User.ini keeps the player name as Windows-1252 text"},
     {TextHome::CharacterName, "The Character box",
@@ -22,8 +22,14 @@ constexpr std::array<TextHomeRow, 11> kTextHomes{{
     {TextHome::Aliases, "The Aliases box", "User.ini keeps the alias lines as Windows-1252 text"},
     {TextHome::SpeechAliases, "The Text To Speech Aliases box",
      "User.ini keeps the text-to-speech alias lines as Windows-1252 text"},
+    {TextHome::IrcNickName, "The Nick Name box",
+     "User.ini keeps the IRC nick name as Windows-1252 text"},
+    {TextHome::IrcFullName, "The Full Name box",
+     "User.ini keeps the IRC full name as Windows-1252 text"},
     {TextHome::IrcChannel, "The Default Channel box",
      "User.ini keeps the IRC channel as Windows-1252 text"},
+    {TextHome::VideoSetting, "This Video box",
+     "UT2004.ini keeps the video settings as Windows-1252 text"},
     {TextHome::RawUserIni, "The User.INI box", "User.ini is Windows-1252 text"},
     {TextHome::RawUt2004Ini, "The UT2004.INI box", "UT2004.ini is Windows-1252 text"},
     {TextHome::CommandLine, "The Command Line Arguments box",

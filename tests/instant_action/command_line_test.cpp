@@ -102,5 +102,44 @@ TEST(CommandLine, ValuesThatWouldBreakTheOptionsAreRefusedByName) {
     }
 }
 
+// The box shows a letter Windows-1252 lacks in a chosen name as "?": with the player's text
+// typed around the name, that name still cannot reach the game; a box without it can.
+TEST(CommandLine, ANameTheBoxShowsWithAQuestionMarkIsFoundWithTextAroundIt) {
+    const InstantChoices omega{
+        "DM-\x81"
+        "03A9mega",
+        "XGame.xDeathMatch",
+        "5",
+        0,
+        false,
+        ""};
+    const InstantChoices mutator{"DM-Rankin",
+                                 "XGame.xDeathMatch",
+                                 "5",
+                                 0,
+                                 true,
+                                 "Mods.Mut\x81"
+                                 "0416uk"};
+    InstantChoices cleared = mutator;
+    cleared.mutatorOn = false;
+    const struct {
+        const InstantChoices* choices;
+        const char* box;
+        bool carries;
+    } cases[] = {
+        {&omega, "DM-?mega.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0 -nosound", true},
+        {&omega, "-log DM-?mega.ut2", true},
+        {&omega, "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0", false},
+        {&mutator,
+         "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0?Mutator=Mods.Mut?uk -x",
+         true},
+        {&mutator, "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0 -x", false},
+        {&cleared, "DM-Rankin.ut2?Game=XGame.xDeathMatch?Mutator=Mods.Mut?uk", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CarriesUnshownName(*c.choices, c.box), c.carries) << c.box;
+    }
+}
+
 }  // namespace
 }  // namespace kestrane

@@ -21,6 +21,7 @@
 #include "editor/windows/main/main_window.h"
 #include "platform/base/ansi.h"
 #include "platform/dialogs.h"
+#include "tests/player/locale_guard.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/test_paths.h"
 #include "tests/windows/cache_fixture.h"
@@ -94,7 +95,17 @@ TEST_F(CacheWindowTest, PurgeDaysReachTheStoreAndOnlyTheNextSaveWritesThem) {
          "[Core.System]\r\nSavePath=../Save\r\n\r\n[Engine.GameEngine]\r\nCacheSizeMegs=32",
          nullptr,
          "[Core.System]\r\nSavePath=../Save\r\n\r\n[Engine.GameEngine]\r\nCacheSizeMegs=32"},
+        // The game reads whole days up to the first other character: "1,000" would be 1 day.
+        {"grouped days as the game reads them", kUt2004, "1,000",
+         "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n\r\n[Core.System]\r\n"
+         "PurgeCacheDays=1000\r\nSavePath=../Save\r\n\r\n[Engine.GameEngine]\r\nCacheSizeMegs=32"},
+        {"a fraction of a day rounds", kUt2004, "2.5",
+         "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n\r\n[Core.System]\r\n"
+         "PurgeCacheDays=3\r\nSavePath=../Save\r\n\r\n[Engine.GameEngine]\r\nCacheSizeMegs=32"},
+        {"no number keeps the file's days", kUt2004, "1,5", kUt2004},
+        {"a letter Windows-1252 lacks is never written as ?", kUt2004, "4\u0416", kUt2004},
     };
+    const test::LocaleGuard english('.', ',');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -102,8 +113,9 @@ TEST_F(CacheWindowTest, PurgeDaysReachTheStoreAndOnlyTheNextSaveWritesThem) {
         frmCache_Edit& w = Open("[Cache]\r\n", c.ut);
         auto* days = w.findChild<QLineEdit*>("tbx_PurgeCache");
         if (c.typed) {
+            days->setFocus(Qt::MouseFocusReason);
             days->selectAll();
-            QTest::keyClicks(days, c.typed);
+            days->insert(QString::fromUtf8(c.typed));  // as typed or pasted
         }
         Press(w, "b_Cache_OK");
         QApplication::processEvents();

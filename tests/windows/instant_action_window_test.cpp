@@ -400,6 +400,16 @@ TEST_F(InstantActionTest, MapFileNamesBeyondTheGamesTextAreListedWholeAndRefused
         ASSERT_EQ(responder->Messages().size(), before + 1);
         EXPECT_EQ(platform::FromProgramText(responder->Messages().back().text).toStdString(),
                   c.message);
+        if (c.listed[3] == '\xCE') {
+            // The box shows the letter as "?": text typed on after it never lets that through.
+            RichTextBox* box = w->rtb_CmdArgs();
+            box->moveCursor(QTextCursor::End);
+            box->textCursor().insertText(" -nosound");
+            QTest::mouseClick(w->Play(), Qt::LeftButton);
+            ASSERT_EQ(responder->Messages().size(), before + 2);
+            EXPECT_EQ(platform::FromProgramText(responder->Messages().back().text).toStdString(),
+                      c.message);
+        }
     }
     EXPECT_TRUE(launches.empty());
     ASSERT_NE(rowOf("DM-Rankin"), -1);

@@ -26,7 +26,8 @@ constexpr const char* kUserIni =
     "[DefaultPlayer]\r\nName=Player\r\nCharacter=Ambrosia\r\nStatsUsername=player1\r\n"
     "StatsPassword=secret1\r\n\r\n[XGame.xPlayer]\r\n"
     "Aliases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")\r\n\r\n"
-    "[GUI2K4.UT2K4IRC_Page]\r\nDefaultChannel=#ut2004\r\n";
+    "[GUI2K4.UT2K4IRC_Page]\r\nNickName=Player\r\nFullName=A Player\r\n"
+    "DefaultChannel=#ut2004\r\n";
 
 // Typed into each box: the Ł and the ź are refused, the ó (a Windows-1252 letter) is kept.
 const QString kTyped = QString::fromUtf8("\u0141\u00F3d\u017A_player");
@@ -80,34 +81,63 @@ TEST_F(KeptTextTest, EveryBoxOfTheTabsRefusesWhatUserIniCannotHoldAndTheSaveHasN
     StartShown(kUserIni);
     struct Row {
         const char* tab;
-        const char* control;
+        ControlRef control;
         std::string box;
         std::string keeps;
         const char* written;  // the line the save writes with the kept text
     };
     const Row rows[] = {
-        {"player", "tbx_Name", "The Player Name box",
-         "User.ini keeps the player name as Windows-1252 text", "Name="},
-        {"player", "cb_Character", "The Character box",
-         "User.ini keeps the character's name as Windows-1252 text", "Character="},
-        {"player", "tbx_Stat_Name", "The Stat Name box",
-         "User.ini keeps the stats user name as Windows-1252 text", "StatsUsername="},
-        {"player", "tbx_Stat_Pass", "The Stat Password box",
-         "User.ini keeps the stats password as Windows-1252 text", "StatsPassword="},
-        {"irc", "cbx_Channel", "The Default Channel box",
-         "User.ini keeps the IRC channel as Windows-1252 text", "DefaultChannel="},
-        {"comm", "RTB_Aliases", "The Aliases box",
+        {"player",
+         {"tbx_Name"},
+         "The Player Name box",
+         "User.ini keeps the player name as Windows-1252 text",
+         "Name="},
+        {"player",
+         {"cb_Character"},
+         "The Character box",
+         "User.ini keeps the character's name as Windows-1252 text",
+         "Character="},
+        {"player",
+         {"tbx_Stat_Name"},
+         "The Stat Name box",
+         "User.ini keeps the stats user name as Windows-1252 text",
+         "StatsUsername="},
+        {"player",
+         {"tbx_Stat_Pass"},
+         "The Stat Password box",
+         "User.ini keeps the stats password as Windows-1252 text",
+         "StatsPassword="},
+        {"irc",
+         {"cbx_Channel"},
+         "The Default Channel box",
+         "User.ini keeps the IRC channel as Windows-1252 text",
+         "DefaultChannel="},
+        {"irc",
+         {"tbx_IRC", 0},
+         "The Nick Name box",
+         "User.ini keeps the IRC nick name as Windows-1252 text",
+         "NickName="},
+        {"irc",
+         {"tbx_IRC", 1},
+         "The Full Name box",
+         "User.ini keeps the IRC full name as Windows-1252 text",
+         "FullName="},
+        {"comm",
+         {"RTB_Aliases"},
+         "The Aliases box",
          "User.ini keeps the alias lines as Windows-1252 text",
          "Aliases[0]=(Command=\"Jump\",Alias=Jump)"},
-        {"comm", "RTB_TextToSpeechAlias", "The Text To Speech Aliases box",
+        {"comm",
+         {"RTB_TextToSpeechAlias"},
+         "The Text To Speech Aliases box",
          "User.ini keeps the text-to-speech alias lines as Windows-1252 text",
          "Aliases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.control);
+        SCOPED_TRACE(std::string(row.control.name) + " " + std::to_string(row.control.index));
         MainWindow().ShowTab(row.tab);
         QApplication::processEvents();
-        QWidget* widget = Controls().Find({row.control});
+        QWidget* widget = Controls().Find(row.control);
         ASSERT_NE(widget, nullptr);
         if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
         QString before;
@@ -136,7 +166,7 @@ TEST_F(KeptTextTest, EveryBoxOfTheTabsRefusesWhatUserIniCannotHoldAndTheSaveHasN
     EXPECT_EQ(user.find('?'), std::string::npos) << user;
     for (const Row& row : rows) {
         EXPECT_NE(user.find(std::string(row.written) + kKeptBytes + "\r\n"), std::string::npos)
-            << row.control << "\n"
+            << row.control.name << "\n"
             << user;
     }
 }
@@ -161,6 +191,35 @@ TEST_F(KeptTextTest, FileSaveMeetingSuchACharacterWritesNothing) {
                   "name as Windows-1252 text, which has no such character.\r\n"
                   "\r\nNothing was saved."}));
     EXPECT_EQ(SystemFile("User.ini"), kUserIni);
+}
+
+// The Video tab's combos take typed text too: a resolution and a detail level.
+TEST_F(KeptTextTest, TheVideoCombosRefuseWhatUt2004IniCannotHold) {
+    const std::string ut =
+        "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n\r\n"
+        "[WinDrv.WindowsClient]\r\nFullscreenViewportX=1024\r\nFullscreenViewportY=768\r\n"
+        "TextureDetailInterface=Normal\r\n";
+    StartShown(kUserIni, ut);
+    MainWindow().ShowTab("video");
+    QApplication::processEvents();
+    const std::string box = "This Video box";
+    const std::string keeps = "UT2004.ini keeps the video settings as Windows-1252 text";
+    for (const int index : {0, 2}) {
+        SCOPED_TRACE(index);
+        QLineEdit* edit = Controls().Get<QComboBox>({"cbx_Video", index})->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        const QString before = edit->text();
+        edit->end(false);
+        TypeAndPaste(edit);
+        EXPECT_EQ(TakeMessages(),
+                  (std::vector<std::string>{Typed(box, keeps, "U+0141"),
+                                            Typed(box, keeps, "U+017A"), Pasted(box, keeps)}));
+        EXPECT_EQ(edit->text(), before + kKept);
+        edit->setText(before);
+    }
+    Trigger("frmFileSave");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(SystemFile("UT2004.ini").find('?'), std::string::npos) << SystemFile("UT2004.ini");
 }
 
 TEST_F(KeptTextTest, TheRawBoxesRefuseItAndTheirSaveNeverWritesAQuestionMark) {

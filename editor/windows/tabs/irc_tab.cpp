@@ -39,6 +39,7 @@ IrcTab::IrcTab(INI& window) : QObject(window.Tab("irc")) {
         box->setObjectName(QString("tbx_IRC%1").arg(i));
         box->setMinimumWidth(i < 2 ? 160 : 56);
         new NumericField(box, entry.rule, entry.steps);
+        if (i < 2) GuardKeptText(box, i == 0 ? TextHome::IrcNickName : TextHome::IrcFullName);
         controls.Add("tbx_IRC", i, box);
         grid->addWidget(new QLabel(ProgramTextToQt(entry.caption), chat), row, 0);
         grid->addWidget(box, row, 1, Qt::AlignLeft);

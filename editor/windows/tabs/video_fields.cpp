@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "editor/widgets/editable_combo.h"
+#include "editor/widgets/kept_text_guard.h"
 #include "editor/widgets/numeric_field.h"
 #include "editor/widgets/qt_text.h"
 #include "editor/windows/main/main_window.h"
@@ -93,6 +94,7 @@ void AddVideoCombo(INI& window, int index, const char* caption,
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString("cbx_Video%1").arg(index));
     MakeEditable(combo);
+    GuardKeptText(combo, TextHome::VideoSetting);
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (const char* entry : entries) combo->addItem(entry);
     combo->setCurrentIndex(-1);

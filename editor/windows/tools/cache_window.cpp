@@ -18,6 +18,7 @@
 #include "editor/store/ini_files.h"
 #include "editor/store/program_state.h"
 #include "editor/store/section_keys.h"
+#include "editor/widgets/numeric_field.h"
 #include "editor/widgets/qt_text.h"
 #include "editor/widgets/screen_fit.h"
 #include "editor/widgets/status_line.h"
@@ -164,6 +165,10 @@ void frmCache_Edit::Form_Load() {
     cbx_DeleteCacheFile->setChecked(CacheDeleteValue(GetVal(s.kestrane, "CacheDelete")));
     purgeDaysRead_ = GetVal(s.ut2004, "PurgeCacheDays");
     tbx_PurgeCache->setText(FileTextToQt(purgeDaysRead_));
+    // Wired after the file's text is in: an untouched box keeps it as the file has it.
+    FieldRule whole;
+    whole.kind = NumberKind::Whole;
+    purgeDays_ = new NumericField(tbx_PurgeCache, whole, StepRule{});
     show();
 
     const auto problem = LoadCacheIni(s.gameCacheFolder, cache_);
@@ -367,6 +372,7 @@ void frmCache_Edit::cbx_DeleteCacheFile_Click() {
 void frmCache_Edit::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    if (purgeDays_) purgeDays_->FinishTyping();
     const std::string days = platform::ToAnsi(tbx_PurgeCache->text());
     // An untouched box leaves the file's line, or its absence, as it was.
     if (days != purgeDaysRead_) {

@@ -22,6 +22,7 @@ class QTimer;
 namespace kestrane {
 
 class INI;
+class NumericField;
 class StatusLine;
 
 // A list that reports losing the focus to another control of its window (not the window
@@ -102,6 +103,7 @@ class frmCache_Edit : public QWidget {
     StatusLine* status_ = nullptr;  // Label1(0)
     QCheckBox* cbx_DeleteCacheFile = nullptr;
     QLineEdit* tbx_PurgeCache = nullptr;
+    NumericField* purgeDays_ = nullptr;  // whole days, as the game reads them
     std::string purgeDaysRead_;
     bool unloaded_ = false;
 

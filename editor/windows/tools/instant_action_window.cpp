@@ -508,7 +508,8 @@ void frmInstantAction::Play_Click() {
     // Values the game cannot carry are refused; a text the player wrote into the box is theirs,
     // and reaches the game as it stands or not at all.
     std::optional<std::string> problem = HeldUnkeptText(cmdArgs_, "The game was not started.");
-    if (!problem && arguments == ShownCommandLineText(choices)) {
+    if (!problem &&
+        (arguments == ShownCommandLineText(choices) || CarriesUnshownName(choices, arguments))) {
         problem = CommandLineProblem(choices);
     }
     if (!problem) problem = ArgumentsProblem(arguments);
