@@ -6,12 +6,24 @@
 
 namespace kestrane::test {
 
+// The locales tables run under, by the separators each one uses.
+struct Locale {
+    const char* name;
+    char32_t decimal;
+    char32_t group;
+};
+inline constexpr Locale kC{"C", '.', ','};
+inline constexpr Locale kEnUS{"en_US", '.', ','};
+inline constexpr Locale kDeDE{"de_DE", ',', '.'};
+inline constexpr Locale kFrFR{"fr_FR", ',', U'\u202F'};
+
 class LocaleGuard {
   public:
     LocaleGuard(char32_t decimal, char32_t group) {
         platform::SetDecimalSeparatorForTest(decimal);
         platform::SetDigitGroupSeparatorForTest(group);
     }
+    explicit LocaleGuard(const Locale& locale) : LocaleGuard(locale.decimal, locale.group) {}
     ~LocaleGuard() {
         platform::SetDecimalSeparatorForTest(U'\0');
         platform::SetDigitGroupSeparatorForTest(U'\0');

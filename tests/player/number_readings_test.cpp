@@ -10,6 +10,11 @@
 namespace kestrane {
 namespace {
 
+using test::kC;
+using test::kDeDE;
+using test::kEnUS;
+using test::kFrFR;
+using test::Locale;
 using test::LocaleGuard;
 
 struct NumericCase {
@@ -86,16 +91,6 @@ TEST(NumberReadings, NumberAndIntegerTexts) {
     EXPECT_EQ(NumberText(0.5), "0.5");
     EXPECT_EQ(NumberText(1000.5), "1000.5");  // no grouping
 }
-
-struct Locale {
-    const char* name;
-    char32_t decimal;
-    char32_t group;
-};
-constexpr Locale kC{"C", '.', ','};
-constexpr Locale kEnUS{"en_US", '.', ','};
-constexpr Locale kDeDE{"de_DE", ',', '.'};
-constexpr Locale kFrFR{"fr_FR", ',', U'\u202F'};
 
 constexpr NumberKind kWhole = NumberKind::Whole;
 constexpr NumberKind kFraction = NumberKind::Fraction;

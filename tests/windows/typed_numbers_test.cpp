@@ -164,15 +164,6 @@ TEST_F(TypedNumbersTest, AStepFromAFortyDigitInternetSpeedIsRefused) {
 }
 
 // The locales the table runs under, through the separators' seam.
-struct Locale {
-    const char* name;
-    char32_t decimal;
-    char32_t group;
-};
-constexpr Locale kC{"C", '.', ','};
-constexpr Locale kEnUS{"en_US", '.', ','};
-constexpr Locale kDeDE{"de_DE", ',', '.'};
-constexpr Locale kFrFR{"fr_FR", ',', U'\u202F'};
 constexpr Locale kLocales[] = {kC, kEnUS, kDeDE, kFrFR};
 
 // Each character as one key press, as a keyboard layout sends it (QTest's key clicks know
