@@ -29,10 +29,20 @@ bool EndsInMark(std::string_view name, std::string_view mark) {
     return true;
 }
 
+// The first kNameStem bytes of a name, or fewer so as not to end inside a letter: exFAT, NTFS,
+// vfat and SMB keep names in UTF-16 and refuse one that ends in part of a letter. A UTF-8 letter
+// has at most three bytes after its first, so a name of other bytes still keeps most of its own.
+std::string NameStem(const std::string& name) {
+    if (name.size() <= kNameStem) return name;
+    size_t end = kNameStem;
+    while (end > kNameStem - 3 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end);
+}
+
 }  // namespace
 
 std::string TempTemplateBeside(const std::string& target) {
-    return FolderOf(target) + "/" + NameOf(target).substr(0, kNameStem) + std::string(kTempMark) +
+    return FolderOf(target) + "/" + NameStem(NameOf(target)) + std::string(kTempMark) +
            std::string(kRandomChars, 'X');
 }
 

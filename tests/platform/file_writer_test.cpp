@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QString>
 #include <cerrno>
 #include <csignal>
 
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
+#include "platform/base/host_files.h"
 #include "platform/base/own_file_names.h"
 #include "platform/base/stray_sweep.h"
 #include "tests/support/failing_writes.h"
@@ -181,6 +183,63 @@ TEST(RemoveStrayTempFiles, RemovesOnlyTheWritersOwnTemporaryFiles) {
         QFileInfo(QString::fromStdString(folder + "/Link.kestrane-tmp-Ab12Cd")).isSymLink());
     EXPECT_TRUE(QFileInfo(QString::fromStdString(folder + "/Folder.kestrane-tmp-Ab12Cd")).isDir());
     EXPECT_EQ(prefix.Read("Elsewhere/User.ini.kestrane-tmp-Ab12Cd"), "not ours to look at");
+}
+
+// exFAT, NTFS, vfat and SMB shares keep names in UTF-16: a name that is not whole UTF-8 cannot
+// be made there ("Invalid or incomplete multibyte or wide character"). The host's file system
+// with that rule for the copies a write makes, whose names it keeps.
+class Utf16Names : public platform::HostFiles {
+  public:
+    Utf16Names() { platform::UseHostFilesForTest(this); }
+    ~Utf16Names() override { platform::UseHostFilesForTest(nullptr); }
+    Utf16Names(const Utf16Names&) = delete;
+    Utf16Names& operator=(const Utf16Names&) = delete;
+
+    platform::FsResult MakeTemp(const std::string& target, platform::TempFile& made) override {
+        const platform::FsResult result = platform::SystemFiles().MakeTemp(target, made);
+        if (!result.Done()) return result;
+        const std::string name = made.path.substr(made.path.rfind('/') + 1);
+        if (QString::fromUtf8(name).toUtf8().toStdString() != name) {
+            platform::SystemFiles().Discard(made.fd, made.path);
+            return platform::FsResult::Failure(EILSEQ);
+        }
+        copies.push_back(name);
+        return result;
+    }
+
+    Names copies;
+};
+
+// A name longer than the 200 bytes a copy's name keeps of it, with a letter of two, three or
+// four bytes across byte 200: the copy keeps the whole letters before it, so that a file system
+// of UTF-16 names can make it and the file is written.
+TEST(FileWriter, ALongNameIsCutBetweenLettersForItsCopy) {
+    auto repeat = [](const std::string& letter, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += letter;
+        return text;
+    };
+    struct Case {
+        std::string name;
+        std::string kept;  // what the copy's name begins with
+    };
+    const Case cases[] = {
+        {"a" + repeat("\xD0\x96", 110) + ".ut2", "a" + repeat("\xD0\x96", 99)},
+        {"a" + repeat("\xE8\xAA\x9E", 70) + ".ut2", "a" + repeat("\xE8\xAA\x9E", 66)},
+        {"a" + repeat("\xF0\x9F\x98\x80", 60) + ".ut2", "a" + repeat("\xF0\x9F\x98\x80", 49)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        TempPrefix prefix;
+        Utf16Names files;
+        platform::FileWriter writer;
+        ASSERT_TRUE(writer.Open(prefix.SystemFolder() + "/" + c.name)) << writer.Error();
+        EXPECT_TRUE(writer.Write("new") && writer.Commit()) << writer.Error();
+        EXPECT_EQ(prefix.Read("UT2004/System/" + c.name), "new");
+        EXPECT_EQ(FolderEntries(prefix.SystemFolder()), Names{c.name});
+        ASSERT_EQ(files.copies.size(), 1u);
+        EXPECT_EQ(files.copies[0].substr(0, files.copies[0].size() - 20), c.kept);
+    }
 }
 
 // The writer's names: its temporary copies and the old files it keeps where the swap is
