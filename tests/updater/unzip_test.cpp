@@ -280,9 +280,9 @@ TEST_F(UnzipTest, NamesNoFileMayBearAreRefusedWhole) {
     }
 }
 
-// Blanks, dots, brackets, "#", "&" and letters beyond ASCII, in either encoding, are names like
-// any other; so are a leading blank and names that only begin like a device, or hold one after
-// the first dot, which Windows holds.
+// Blanks, dots, brackets, "#", "&" and letters beyond ASCII, in either encoding and beyond
+// Windows-1252 too, are names like any other; so are a leading blank and names that only begin
+// like a device, or hold one after the first dot, which Windows holds.
 TEST_F(UnzipTest, OrdinaryNamesAreStillUnpacked) {
     MakeZip(Host("a.zip"), {{"with space.ut2", "1"},
                             {"dots.in.name.ut2", "2"},
@@ -297,7 +297,8 @@ TEST_F(UnzipTest, OrdinaryNamesAreStillUnpacked) {
                             {"COM0.u", "11"},
                             {"lpt10.u", "12"},
                             {"thesis.aux", "13"},
-                            {"Maps/./dot.ut2", "14"}});
+                            {"Maps/./dot.ut2", "14"},
+                            {"Maps/\xd0\x9d\xd0\xbe\xd0\xb2\xd1\x8b\xd0\xb5/\xd0\x96.ut2", "15"}});
     EXPECT_TRUE(Zip("a.zip")->Unzip());
     EXPECT_EQ(ReadHostFile(Host("out/with space.ut2")), "1");
     EXPECT_EQ(ReadHostFile(Host("out/dots.in.name.ut2")), "2");
@@ -313,6 +314,8 @@ TEST_F(UnzipTest, OrdinaryNamesAreStillUnpacked) {
     EXPECT_EQ(ReadHostFile(Host("out/lpt10.u")), "12");
     EXPECT_EQ(ReadHostFile(Host("out/thesis.aux")), "13");
     EXPECT_EQ(ReadHostFile(Host("out/Maps/dot.ut2")), "14");
+    EXPECT_EQ(ReadHostFile(Host("out/Maps/\xd0\x9d\xd0\xbe\xd0\xb2\xd1\x8b\xd0\xb5/\xd0\x96.ut2")),
+              "15");
 }
 
 TEST_F(UnzipTest, ALinkOnDiskIsNotFollowed) {
