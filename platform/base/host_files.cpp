@@ -105,10 +105,13 @@ std::string FsResult::Reason() const {
 }
 
 // Rename's flags (a swap is one of them) are refused outright by NFS, SMB, FUSE, ntfs3 and vfat;
-// any other error is the move's own.
+// some FUSE and SMB mounts answer EPERM or EACCES where they only lack them, and where the folder
+// really is closed to writing, the fallback (a link, a new name) fails with the same reason. Any
+// other error is the move's own.
 FsResult RenameFlagsAnswer(int error) {
     if (error == 0) return FsResult::Ok();
-    if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP ||
+        error == EPERM || error == EACCES) {
         return FsResult::Refused(error);
     }
     return FsResult::Failure(error);

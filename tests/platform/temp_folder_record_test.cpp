@@ -144,6 +144,34 @@ TEST_F(TempFolderRecordTest, AMadeRecordNeverReplacesAnother) {
     }
 }
 
+// A rename that must not replace, refused in any way a file system answers (some FUSE and SMB
+// mounts say EPERM or EACCES where they only lack rename's flags), still makes the record: by a
+// link, or, where links are refused too, as a new name; and never in place of another's.
+TEST_F(TempFolderRecordTest, ARecordIsMadeWhereRenamesFlagsAreRefusedInAnyWay) {
+    QDir().mkpath(QString::fromStdString(Host("")));
+    for (const int renameRefused : {EINVAL, EPERM, EACCES}) {
+        for (const int linkRefused : {0, EPERM}) {
+            SCOPED_TRACE(testing::Message()
+                         << "rename " << renameRefused << ", link " << linkRefused);
+            ::unlink(Record().c_str());
+            const kestrane::test::ScopedWriteFault refused([&](WriteStep step, int64_t) {
+                return step == WriteStep::Exchange ? renameRefused
+                       : step == WriteStep::Link   ? linkRefused
+                                                   : 0;
+            });
+            EXPECT_EQ(platform::MakeOwnRecord(Record(), "/mine\n"), 0);
+            EXPECT_EQ(ReadHostFile(Record()), "/mine\n");
+            struct stat st {};
+            ASSERT_EQ(::lstat(Record().c_str(), &st), 0);
+            EXPECT_EQ(st.st_nlink, 1u);
+            EXPECT_EQ(platform::MakeOwnRecord(Record(), "/again\n"), EEXIST);
+            EXPECT_EQ(ReadHostFile(Record()), "/mine\n");
+            EXPECT_EQ(FolderEntries(Host("")),
+                      std::vector<std::string>{"Kestrane Temp Folders.txt"});
+        }
+    }
+}
+
 // A link, a FIFO, a link to /dev/zero, a folder or a file with a second name under the record's
 // name: the start neither blocks nor grows, writes nothing it points to, and, holding no lock,
 // removes no copy.
