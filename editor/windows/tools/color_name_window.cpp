@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "editor/binding/settings_walks.h"
-#include "editor/store/kept_text.h"
 #include "editor/widgets/name_colour_view.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/main/save_rule.h"
@@ -206,7 +205,7 @@ void frmColorName::RefuseCharacters(const QList<uint>& codes) {
     std::string named;
     for (const uint code : codes) {
         if (!named.empty()) named += ", ";
-        named += CharacterCode(code);
+        named += platform::CharacterCode(code);
     }
     platform::ShowMessage("The name cannot hold the character" +
                               std::string(codes.size() > 1 ? "s " : " ") + named +
