@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "editor/binding/settings_walks.h"
+#include "editor/store/kept_text.h"
 #include "editor/widgets/name_colour_view.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/main/save_rule.h"
@@ -207,10 +208,11 @@ void frmColorName::RefuseCharacters(const QList<uint>& codes) {
         if (!named.empty()) named += ", ";
         named += platform::CharacterCode(code);
     }
+    // The Player Name box's own words, for one character or several.
     platform::ShowMessage("The name cannot hold the character" +
-                              std::string(codes.size() > 1 ? "s " : " ") + named +
-                              ": User.ini keeps the player name as Windows-1252 text, which "
-                              "has no such character. Nothing was added for it.",
+                              std::string(codes.size() > 1 ? "s " : " ") + named + ": " +
+                              std::string(TextHomeOf(TextHome::PlayerName).keeps) +
+                              ", which has no such character. " + std::string(kNothingAddedForIt),
                           platform::MsgButtons::Ok, {}, this);
 }
 
