@@ -1,9 +1,6 @@
 #include "editor/store/kept_text.h"
 
-#include <QList>
-#include <QString>
 #include <array>
-#include <cstdio>
 
 #include "platform/base/ansi.h"
 
@@ -47,27 +44,11 @@ const TextHomeRow& TextHomeOf(TextHome home) {
     return kTextHomes.front();
 }
 
-std::optional<char32_t> FirstBeyondAnsi(QStringView text) {
-    // Characters a byte of 0x80..0x9F stands for are the only ones past U+00FF that fit.
-    for (const char32_t c : text.toUcs4()) {
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) continue;
-        const QString one = QString::fromUcs4(&c, 1);
-        if (c > 0xFFFF || !platform::FitsAnsi(one)) return c;
-    }
-    return std::nullopt;
-}
-
-std::string CharacterCode(char32_t character) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
-    return code;
-}
-
 std::string UnkeptCharacterMessage(TextHome home, char32_t character, UnkeptWhen when,
                                    std::string_view outcome) {
     const TextHomeRow& row = TextHomeOf(home);
     return std::string(row.box) + (when == UnkeptWhen::Typed ? " cannot hold" : " holds") +
-           " the character " + CharacterCode(character) + ": " + std::string(row.keeps) +
+           " the character " + platform::CharacterCode(character) + ": " + std::string(row.keeps) +
            ", which has no such character." + (outcome.empty() ? "" : " " + std::string(outcome));
 }
 

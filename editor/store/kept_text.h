@@ -1,10 +1,8 @@
 // Boxes whose text reaches a file or the game's command line, which keep it as Windows-1252
-// text: the first character a text holds that Windows-1252 lacks, and the message naming the
-// character, the box and the file, so that every box refuses it in the same words.
+// text: the message naming a character Windows-1252 lacks (platform::FirstBeyondAnsi finds
+// it), the box and the file, so that every box refuses it in the same words.
 #pragma once
 
-#include <QStringView>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,12 +33,6 @@ struct TextHomeRow {
 };
 
 const TextHomeRow& TextHomeOf(TextHome home);
-
-// The first character of `text` that has no Windows-1252 byte.
-std::optional<char32_t> FirstBeyondAnsi(QStringView text);
-
-// "U+0142": the character's code, at least four hex digits.
-std::string CharacterCode(char32_t character);
 
 // When the character met the box: as it was typed or pasted (and was kept out), or found in
 // the box's text when it was to be written.

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "editor/widgets/rich_text_box.h"
+#include "platform/base/ansi.h"
 #include "platform/message_box.h"
 
 namespace kestrane {
@@ -55,10 +56,10 @@ class KeptTextValidator : public QValidator {
     }
 
     State validate(QString& input, int&) const override {
-        const auto beyond = FirstBeyondAnsi(input);
+        const auto beyond = platform::FirstBeyondAnsi(input);
         if (!beyond) return Acceptable;
         const QString inserted = Inserted(kept_, input);
-        TellLater(box_, home_, FirstBeyondAnsi(inserted).value_or(*beyond),
+        TellLater(box_, home_, platform::FirstBeyondAnsi(inserted).value_or(*beyond),
                   ManyCharacters(inserted));
         return Invalid;
     }
@@ -83,7 +84,7 @@ void GuardKeptText(QComboBox* box, TextHome home) {
 void GuardKeptText(RichTextBox* box, TextHome home) {
     MarkHome(box, home);
     box->SetInsertCheck([box, home](const QString& text) {
-        const auto beyond = FirstBeyondAnsi(text);
+        const auto beyond = platform::FirstBeyondAnsi(text);
         if (beyond) TellLater(box, home, *beyond, ManyCharacters(text));
         return !beyond;
     });
@@ -101,7 +102,7 @@ std::optional<std::string> HeldUnkeptText(const QWidget* box, std::string_view o
     } else if (const auto* rich = qobject_cast<const RichTextBox*>(box)) {
         text = rich->TypedText();
     }
-    const auto beyond = FirstBeyondAnsi(text);
+    const auto beyond = platform::FirstBeyondAnsi(text);
     if (!beyond) return std::nullopt;
     return UnkeptCharacterMessage(static_cast<TextHome>(home.toInt()), *beyond, UnkeptWhen::Held,
                                   outcome);

@@ -1,5 +1,6 @@
 #include "platform/base/ansi.h"
 
+#include <QList>
 #include <array>
 #include <cstdio>
 
@@ -69,6 +70,19 @@ bool FitsAnsi(const QString& text) {
     return FromAnsi(ToAnsi(text)) == text;
 }
 
+std::optional<char32_t> FirstBeyondAnsi(QStringView text) {
+    for (const char32_t c : text.toUcs4()) {
+        if (c > 0xFFFF || AnsiByte(static_cast<char16_t>(c)) < 0) return c;
+    }
+    return std::nullopt;
+}
+
+std::string CharacterCode(char32_t character) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+    return code;
+}
+
 std::string ToProgramText(const QString& text) {
     std::string out;
     out.reserve(static_cast<size_t>(text.size()));
@@ -117,9 +131,7 @@ std::string FirstCharacterBeyondAnsi(std::string_view text) {
         if (unit >= 0xD800 && unit <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + static_cast<char32_t>(low - 0xDC00);
         }
-        char name[16];
-        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
-        return name;
+        return CharacterCode(code);
     }
     return {};
 }

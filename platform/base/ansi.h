@@ -10,6 +10,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,10 @@ QString FromAnsi(std::string_view bytes);
 std::string ToAnsi(const QString& text);
 // Every character of the text has a Windows-1252 byte ("é" has, "Ω" has not).
 bool FitsAnsi(const QString& text);
+// The first character of the text that has no Windows-1252 byte.
+std::optional<char32_t> FirstBeyondAnsi(QStringView text);
+// "U+0142": a character's code, at least four hex digits.
+std::string CharacterCode(char32_t character);
 
 // Unicode to program text: a character without a Windows-1252 byte becomes its escape.
 std::string ToProgramText(const QString& text);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/base/ansi.h"
+
 namespace kestrane {
 namespace {
 
@@ -25,11 +27,11 @@ TEST(KeptText, TheFirstCharacterWindows1252LacksIsNamedByItsCode) {
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FirstBeyondAnsi(QString::fromUtf8(c.utf8)), c.beyond) << c.utf8;
+        EXPECT_EQ(platform::FirstBeyondAnsi(QString::fromUtf8(c.utf8)), c.beyond) << c.utf8;
     }
-    EXPECT_EQ(CharacterCode(0x0142), "U+0142");
-    EXPECT_EQ(CharacterCode(0x1F600), "U+1F600");
-    EXPECT_EQ(CharacterCode(0x20), "U+0020");
+    EXPECT_EQ(platform::CharacterCode(0x0142), "U+0142");
+    EXPECT_EQ(platform::CharacterCode(0x1F600), "U+1F600");
+    EXPECT_EQ(platform::CharacterCode(0x20), "U+0020");
 }
 
 TEST(KeptText, TheMessageNamesTheBoxTheFileAndWhatHappened) {

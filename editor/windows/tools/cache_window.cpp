@@ -218,7 +218,7 @@ void frmCache_Edit::ShowCount() {
 }
 
 void frmCache_Edit::ShowStatus(const std::string& text) {
-    status_->SetStatus(platform::FromProgramText(text));
+    status_->SetStatus(ProgramTextToQt(text));
 }
 
 void frmCache_Edit::Tell(const std::string& text) {

@@ -206,12 +206,13 @@ void frmColorName::RefuseCharacters(const QList<uint>& codes) {
     std::string named;
     for (const uint code : codes) {
         if (!named.empty()) named += ", ";
-        named += CharacterCode(code);
+        named += platform::CharacterCode(code);
     }
+    // The Player Name box's own words, for one character or several.
     platform::ShowMessage("The name cannot hold the character" +
-                              std::string(codes.size() > 1 ? "s " : " ") + named +
-                              ": User.ini keeps the player name as Windows-1252 text, which "
-                              "has no such character. Nothing was added for it.",
+                              std::string(codes.size() > 1 ? "s " : " ") + named + ": " +
+                              std::string(TextHomeOf(TextHome::PlayerName).keeps) +
+                              ", which has no such character. " + std::string(kNothingAddedForIt),
                           platform::MsgButtons::Ok, {}, this);
 }
 

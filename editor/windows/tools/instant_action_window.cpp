@@ -362,7 +362,7 @@ void frmInstantAction::LoadMaplist(const std::string& gameType) {
     maps_->clear();
     QStringList items;
     items.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& name : names) items << platform::FromProgramText(name);
+    for (const std::string& name : names) items << ProgramTextToQt(name);
     maps_->addItems(items);
     if (!names.empty()) maps_->setCurrentRow(0);
     listing_ = false;
@@ -377,7 +377,7 @@ void frmInstantAction::ReadMutators() {
     listing_ = true;
     mutators_->clear();
     for (const MutatorRecord& m : s.mutators) {
-        mutators_->addItem(platform::FromProgramText(m.name.empty() ? m.className : m.name));
+        mutators_->addItem(ProgramTextToQt(m.name.empty() ? m.className : m.name));
     }
     listing_ = false;
     if (!list.note.empty()) mutDesc_->setText(ProgramTextToQt(list.note));
@@ -427,7 +427,7 @@ void frmInstantAction::ListBox_Mutators_Click() {
     if (k < 0 || static_cast<size_t>(k) >= s.mutators.size()) return;
     const MutatorRecord& m = s.mutators[static_cast<size_t>(k)];
     s.InstantMutatorOn = true;
-    mutDesc_->setText(platform::FromProgramText(m.description));
+    mutDesc_->setText(ProgramTextToQt(m.description));
     lblMutator_->setText(mutators_->item(k)->text());
     s.InstantMutatorClass = m.className;
     CmdLineArgs();
