@@ -24,11 +24,11 @@ void OptionBoxChanged(OptionBoxes& boxes, int box, bool typing) {
     if (box == kBotsBox) boxes.BotsChanged();
     const std::string text = boxes.Text(box);
     if (typing && IsStartOfNumber(text)) return;
+    const bool numeric = IsNumericText(text);
     // Put back once the player leaves the box: digits typed on would join the earlier text.
-    if (typing && !IsNumericText(text) && HasOnlyNumberCharacters(text)) return;
+    if (typing && !numeric && HasOnlyNumberCharacters(text)) return;
     // The box shows what the file and the command line will hold; a text with digits that
     // reads as no number is not one the player meant ("0,5" under a comma grouping is not 5).
-    const bool numeric = IsNumericText(text);
     const auto written = numeric ? WrittenNumber(text, OptionNumberKind(box)) : std::nullopt;
     if ((!numeric && HasDigit(text)) || (numeric && !written && !typing)) {
         boxes.SetText(box, boxes.EarlierText(box));

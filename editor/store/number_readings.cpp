@@ -19,9 +19,9 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The whole text as one number under the regional settings, in the form from_chars reads (a
-// "-", digits, "." and an exponent as typed), or nothing.
-std::optional<std::string> ReadLocalePlain(std::string_view text) {
+}  // namespace
+
+std::optional<std::string> LocaleNumberPlain(std::string_view text) {
     // "." always reads as a decimal point: the fields write it and the files hold it. A locale
     // whose group separator is "." therefore groups no digits.
     const char decimal = platform::DecimalSeparator();
@@ -70,8 +70,10 @@ std::optional<std::string> ReadLocalePlain(std::string_view text) {
     return plain;
 }
 
+namespace {
+
 std::optional<double> ReadLocale(std::string_view text) {
-    const auto plain = ReadLocalePlain(text);
+    const auto plain = LocaleNumberPlain(text);
     if (!plain) return std::nullopt;
     double value = 0;
     const char* first = plain->data();
@@ -100,10 +102,6 @@ bool IsNumericText(std::string_view text) {
 
 double LocaleNumber(std::string_view text) {
     return ReadLocale(text).value_or(0);
-}
-
-std::optional<std::string> LocaleNumberPlain(std::string_view text) {
-    return ReadLocalePlain(text);
 }
 
 double FieldNumber(std::string_view text) {

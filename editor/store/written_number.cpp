@@ -13,8 +13,8 @@ bool HasWholeForm(std::string_view text) {
            text.find_first_not_of("0123456789", start) == std::string_view::npos;
 }
 
-Decimal DecimalOf(long long value) {
-    return *ParseDecimal(std::to_string(value));
+Decimal DecimalOf(double whole) {
+    return *ParseDecimal(IntegerText(whole));
 }
 
 // The reading's own digits in the game's form, when it has no exponent: "1,000" -> "1000",
@@ -42,8 +42,8 @@ std::optional<std::string> WrittenNumber(std::string_view typed, NumberKind kind
         }
         return text;
     }
-    const Decimal lowest = DecimalOf(kind == NumberKind::Whole ? -2147483648LL : 0);
-    const Decimal highest = DecimalOf(kind == NumberKind::Whole ? 2147483647LL : 255);
+    const Decimal lowest = DecimalOf(kind == NumberKind::Whole ? kGameIntegerLowest : 0);
+    const Decimal highest = DecimalOf(kind == NumberKind::Whole ? kGameIntegerHighest : 255);
     Decimal whole = RoundedToWhole(*number);
     if (Compare(whole, lowest) < 0) whole = lowest;
     if (Compare(whole, highest) > 0) whole = highest;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/store/exact_step.h"
+
 namespace kestrane {
 
 enum class NumberKind : std::uint8_t {
@@ -18,9 +20,9 @@ enum class NumberKind : std::uint8_t {
     ColourChannel,  // red, green or blue of a colour
 };
 
-// The longest plain text a typed number is written as; a number past it ("1e300" in a decimal
-// setting) cannot be written in plain digits the game would read.
-inline constexpr size_t kLongestWrittenNumber = 64;
+// The longest plain text a typed number's exponent is written out to, as for a step; a number
+// past it ("1e300" in a decimal setting) cannot be written in plain digits the game would read.
+inline constexpr size_t kLongestWrittenNumber = kLongestSteppedText;
 
 // The text `typed` (read under the regional settings, as IsNumericText reads it) is written
 // as. A decimal number keeps the digits as typed, in that form: "0.50" stays "0.50", "1,000"

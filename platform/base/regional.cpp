@@ -12,29 +12,6 @@ namespace {
 constexpr char32_t kNoBreakSpace = U'\u00A0';
 constexpr char32_t kNarrowNoBreakSpace = U'\u202F';
 
-char32_t g_decimalForTest = U'\0';
-char32_t g_groupForTest = U'\0';
-
-// One character, as QLocale gives it (a text that may hold a surrogate pair).
-char32_t OneCharacter(const QString& text, char32_t fallback) {
-    const QList<uint> codes = text.toUcs4();
-    return codes.size() == 1 ? static_cast<char32_t>(codes[0]) : fallback;
-}
-
-struct SystemSeparators {
-    char32_t decimal;
-    char32_t group;
-};
-
-const SystemSeparators& System() {
-    static const SystemSeparators separators = [] {
-        const QLocale locale = QLocale::system();
-        return SystemSeparators{OneCharacter(locale.decimalPoint(), U'.'),
-                                OneCharacter(locale.groupSeparator(), U',')};
-    }();
-    return separators;
-}
-
 // The Windows-1252 byte of a character, or nothing.
 std::optional<char> AnsiByte(char32_t c) {
     if (c > 0xFFFF) return std::nullopt;
@@ -47,20 +24,69 @@ bool IsNoBreakSpace(char32_t c) {
     return c == kNoBreakSpace || c == kNarrowNoBreakSpace;
 }
 
+// A separator with its 8-bit form, worked out once: the readings ask for it on every key.
+struct Separator {
+    char32_t character;
+    char byte;
+};
+
+Separator MakeSeparator(char32_t c, char byteFallback) {
+    return Separator{c, AnsiByte(c).value_or(byteFallback)};
+}
+
+// A decimal separator without a byte reads as "."; a group separator without one (U+202F) is
+// the no-break space, which NumberBoxText puts in its place.
+Separator Decimal(char32_t c) {
+    return MakeSeparator(c, '.');
+}
+Separator Group(char32_t c) {
+    return MakeSeparator(c, '\xA0');
+}
+
+std::optional<Separator> g_decimalForTest;
+std::optional<Separator> g_groupForTest;
+
+// One character, as QLocale gives it (a text that may hold a surrogate pair).
+char32_t OneCharacter(const QString& text, char32_t fallback) {
+    const QList<uint> codes = text.toUcs4();
+    return codes.size() == 1 ? static_cast<char32_t>(codes[0]) : fallback;
+}
+
+struct SystemSeparators {
+    Separator decimal;
+    Separator group;
+};
+
+const SystemSeparators& System() {
+    static const SystemSeparators separators = [] {
+        const QLocale locale = QLocale::system();
+        return SystemSeparators{Decimal(OneCharacter(locale.decimalPoint(), U'.')),
+                                Group(OneCharacter(locale.groupSeparator(), U','))};
+    }();
+    return separators;
+}
+
+const Separator& DecimalNow() {
+    return g_decimalForTest ? *g_decimalForTest : System().decimal;
+}
+const Separator& GroupNow() {
+    return g_groupForTest ? *g_groupForTest : System().group;
+}
+
 }  // namespace
 
 char32_t DecimalSeparatorCharacter() {
-    return g_decimalForTest ? g_decimalForTest : System().decimal;
+    return DecimalNow().character;
 }
 char32_t DigitGroupSeparatorCharacter() {
-    return g_groupForTest ? g_groupForTest : System().group;
+    return GroupNow().character;
 }
 
 char DecimalSeparator() {
-    return AnsiByte(DecimalSeparatorCharacter()).value_or('.');
+    return DecimalNow().byte;
 }
 char DigitGroupSeparator() {
-    return AnsiByte(DigitGroupSeparatorCharacter()).value_or('\xA0');
+    return GroupNow().byte;
 }
 
 std::string NumberBoxText(const QString& text) {
@@ -80,10 +106,10 @@ std::string NumberBoxText(const QString& text) {
 }
 
 void SetDecimalSeparatorForTest(char32_t separator) {
-    g_decimalForTest = separator;
+    g_decimalForTest = separator ? std::optional(Decimal(separator)) : std::nullopt;
 }
 void SetDigitGroupSeparatorForTest(char32_t separator) {
-    g_groupForTest = separator;
+    g_groupForTest = separator ? std::optional(Group(separator)) : std::nullopt;
 }
 
 std::string ShortDateText() {

@@ -13,8 +13,6 @@
 #include "editor/windows/tabs/field_tables.h"
 
 namespace kestrane {
-namespace {}  // namespace
-
 QLineEdit* AddArrowField(INI& window, const FieldRow& entry, const ArrowFieldNames& names,
                          int index, QGridLayout* grid, int row, int column, int width) {
     QWidget* parent = grid->parentWidget();

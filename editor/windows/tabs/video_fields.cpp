@@ -18,8 +18,6 @@
 #include "editor/windows/tabs/tab_page.h"
 
 namespace kestrane {
-namespace {}  // namespace
-
 void AddVideoField(INI& window, int index, QGridLayout* grid, int row, int column) {
     const FieldRow& entry = kVideoFields.at(static_cast<size_t>(index));
     QWidget* parent = grid->parentWidget();
