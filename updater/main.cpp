@@ -6,6 +6,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     patchwell::frmAutoPatcher window;
-    window.Form_Load();
+    if (!window.Form_Load()) return 1;
     return app.exec();
 }

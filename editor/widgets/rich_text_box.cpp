@@ -158,7 +158,7 @@ std::vector<DocumentRange> DocumentRanges(std::string_view text,
     return ranges;
 }
 
-RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+RichTextBox::RichTextBox(QWidget* parent) : platform::PlainTextEdit(parent) {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
@@ -458,7 +458,7 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
 // Pasting, dropping and the middle button's selection all come in here.
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
     if (source && source->hasText() && !MayInsert(source->text())) return;
-    QPlainTextEdit::insertFromMimeData(source);
+    platform::PlainTextEdit::insertFromMimeData(source);
 }
 
 void RichTextBox::AppendText(const std::string& bytes) {

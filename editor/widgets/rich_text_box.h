@@ -10,7 +10,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QTextCharFormat>
 #include <cstddef>
 #include <deque>
@@ -20,6 +19,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/text_edit.h"
 
 class QTimer;
 
@@ -34,7 +35,7 @@ int DocumentPosition(std::string_view text, size_t p);
 std::vector<DocumentRange> DocumentRanges(std::string_view text,
                                           const std::vector<size_t>& positions, size_t length);
 
-class RichTextBox : public QPlainTextEdit {
+class RichTextBox : public platform::PlainTextEdit {
     Q_OBJECT
 
   public:

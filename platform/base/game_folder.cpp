@@ -5,6 +5,7 @@
 
 #include "platform/base/ansi.h"
 #include "platform/base/files.h"
+#include "platform/base/host_text.h"
 #include "platform/base/paths.h"
 #include "platform/base/registry.h"
 
@@ -24,6 +25,16 @@ std::string Joined(const std::vector<std::string>& keys) {
 
 GameFolderReading ReadGameFolder() {
     GameFolderReading reading;
+    // The prefix's name must be text to name its registry and drives: garbled, they would be
+    // "not found" while they are there.
+    if (const std::string prefix = WinePrefix(); !IsHostText(prefix)) {
+        reading.problem = "The game cannot be looked for: the Wine prefix " +
+                          ReadableHostPath(prefix) + " has a name that is not UTF-8 text (" +
+                          NotTextNote(prefix) +
+                          "), so its registry and drives cannot be named. Rename the folder, or "
+                          "move the prefix into one whose name is UTF-8 text.";
+        return reading;
+    }
     const RegistryLookup lookup =
         LookUpRegistryValue(kHkeyLocalMachine, kGameRegistryKey, "Folder");
     reading.key = lookup.key;
@@ -56,6 +67,16 @@ GameFolderReading ReadGameFolder() {
     for (const char* name : {"User.ini", "UT2004.ini"}) {
         const std::string path = system + name;
         if (const std::string why = NotAFileReason(path); !why.empty()) {
+            if (const std::string unnamed = UnnamedFolderOnTheWay(path); !unnamed.empty()) {
+                reading.problem = std::string("The game's ") + name +
+                                  " cannot be reached: on the way to " + path + " stands " +
+                                  ReadableHostPath(unnamed) + ", whose name is not UTF-8 text (" +
+                                  NotTextNote(unnamed) +
+                                  "), so it cannot be named. Rename it (the game folder comes "
+                                  "from the registry value \"Folder\" under " +
+                                  lookup.key + ").";
+                return reading;
+            }
             reading.problem = std::string("The game's ") + name + " was not found: " + path + " " +
                               (why.starts_with("it ") ? why.substr(3) : why) +
                               " (the game folder comes from the registry value \"Folder\" under " +

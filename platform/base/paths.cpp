@@ -1,19 +1,58 @@
 #include "platform/base/paths.h"
 
-#include <QCoreApplication>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "platform/base/ansi.h"
+#include "platform/base/host_text.h"
 
 namespace platform {
 namespace {
 
 std::string g_programFolderOverride;
+
+bool IsFolder(const std::string& hostPath) {
+    struct stat st {};
+    return ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folder the running executable lies in, as the host gives it (bytes); empty with the
+// host's reason when it gives none. Read once: a Patchwell that replaced its own file later
+// sees " (deleted)" after the file's name.
+struct RunningFolder {
+    std::string folder;
+    std::string why;
+};
+
+const RunningFolder& ReadRunningFolder() {
+    static const RunningFolder reading = [] {
+        std::string link(PATH_MAX + 1, '\0');
+        const ssize_t n = ::readlink("/proc/self/exe", link.data(), link.size());
+        if (n < 0) return RunningFolder{{}, std::strerror(errno)};
+        if (static_cast<size_t>(n) >= link.size()) {
+            return RunningFolder{{}, std::strerror(ENAMETOOLONG)};
+        }
+        link.resize(static_cast<size_t>(n));
+        return RunningFolder{FolderOf(link), {}};
+    }();
+    return reading;
+}
+
+std::string HostProgramFolder() {
+    return g_programFolderOverride.empty() ? ReadRunningFolder().folder : g_programFolderOverride;
+}
 
 QString HostDriveRoot(QChar letter) {
     const QString prefix = QString::fromStdString(WinePrefix());
@@ -53,7 +92,49 @@ QString ResolveComponents(QString root, const QStringList& parts) {
 std::string WinePrefix() {
     const QByteArray env = qgetenv("WINEPREFIX");
     if (!env.isEmpty()) return env.toStdString();
-    return (QDir::homePath() + "/.wine").toStdString();
+    // The home folder's own bytes: a name that is no UTF-8 text must stay one, to be told so.
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) home = QFile::encodeName(QDir::homePath());
+    return home.toStdString() + "/.wine";
+}
+
+std::string UnnamedFolderOnTheWay(const std::string& windowsPath) {
+    const std::string prefix = WinePrefix();
+    if (!IsHostText(prefix)) return prefix;
+    const QString text = FromProgramText(windowsPath);
+    if (text.size() >= 2 && text[1] == ':' && text[0].isLetter()) {
+        const std::string link =
+            prefix + "/dosdevices/" + static_cast<char>(text[0].toLower().toLatin1()) + ":";
+        if (char* root = ::realpath(link.c_str(), nullptr)) {
+            const std::string drive(root);
+            std::free(root);
+            if (!IsHostText(drive)) return drive;
+        }
+    }
+    // The deepest folder of the way that exists: a name in it that is no UTF-8 text may be the
+    // one the Windows path meant next.
+    const std::string host = ToHostPath(windowsPath);
+    if (host.empty() || IsFolder(host)) return {};
+    std::string folder = host;
+    do {
+        const std::string up = FolderOf(folder);
+        if (up == folder) return {};
+        folder = up;
+    } while (!IsFolder(folder));
+    const size_t from = folder == "/" ? 1 : folder.size() + 1;
+    const std::string next = host.substr(from, host.find('/', from) - from);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return {};
+    std::string found;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsHostText(entry->d_name) &&
+            MayBeNamed(entry->d_name, QFile::decodeName(next.c_str()))) {
+            found = (folder == "/" ? folder : folder + "/") + entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
 }
 
 std::string ToHostPath(const std::string& windowsPath) {
@@ -119,9 +200,36 @@ std::string NameOf(const std::string& hostPath) {
     return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
 }
 
+std::string ProgramFolderProblem(const std::string& program) {
+    if (g_programFolderOverride.empty() && ReadRunningFolder().folder.empty()) {
+        return program + " cannot tell which folder it runs from: the system does not say (" +
+               ReadRunningFolder().why + "). Nothing was written.";
+    }
+    const std::string folder = HostProgramFolder();
+    const std::string shown = ReadableHostPath(folder);
+    if (!IsHostText(folder)) {
+        return program + " cannot run from the folder " + shown + ": its name is not UTF-8 text (" +
+               NotTextNote(folder) +
+               "), so no file in it can be named. Nothing was written. Rename the folder, or "
+               "move " +
+               program + " into one whose name is UTF-8 text, and start it again.";
+    }
+    if (!IsFolder(folder)) {
+        return program + " cannot run from the folder " + shown +
+               ": the folder no longer exists. Nothing was written.";
+    }
+    return {};
+}
+
 std::string ProgramFolder() {
-    if (!g_programFolderOverride.empty()) return ToWindowsPath(g_programFolderOverride);
-    return ToWindowsPath(QCoreApplication::applicationDirPath().toStdString());
+    const std::string folder = HostProgramFolder();
+    if (folder.empty() || !IsHostText(folder)) {
+        // The start refuses such a folder before anything asks for it; an empty or garbled
+        // path here would put the program's files somewhere the player never chose.
+        std::fputs("The program folder cannot be named; ending.\n", stderr);
+        std::abort();
+    }
+    return ToWindowsPath(folder);
 }
 
 void SetProgramFolderForTest(const std::string& hostFolder) {

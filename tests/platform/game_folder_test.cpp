@@ -4,8 +4,11 @@
 #include "platform/base/game_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <cstdlib>
+#include <fstream>
 
 #include "platform/base/ansi.h"
 #include "platform/base/files.h"
@@ -16,6 +19,7 @@
 namespace {
 
 using kestrane::test::TempPrefix;
+using kestrane::test::WineRegText;
 using kestrane::test::WriteHostFile;
 
 constexpr const char* kPlainKey =
@@ -150,6 +154,74 @@ TEST(GameFolder, APrefixInACyrillicFolderIsNamedWithItsLetters) {
                   .indexOf(QString::fromStdString("(looked in " + inner + "/system.reg).")),
               -1)
         << game.problem;
+}
+
+// A folder whose name is not UTF-8 text cannot be named, so nothing below it can be found;
+// the message names that folder (its odd byte written out) and why, rather than a game file
+// that is there all the same.
+TEST(GameFolder, ANameThatIsNotUtf8OnTheWayIsGivenAsTheCause) {
+    TempPrefix outer("");
+    const std::string root = outer.Root();
+    const std::string latin = root + "/caf\xe9";  // "café" as Latin-1 writes it
+    auto layOut = [](const std::string& system) {
+        ASSERT_EQ(std::system(("mkdir -p '" + system + "'").c_str()), 0);
+        for (const char* name : {"/User.ini", "/UT2004.ini"}) {
+            std::ofstream(system + name, std::ios::binary) << "[Engine.Engine]\r\n";
+        }
+    };
+    auto useRegistry = [](const std::string& prefix, const std::string& value) {
+        std::ofstream(prefix + "/system.reg", std::ios::binary)
+            << "WINE REGISTRY Version 2\n\n"
+            << kPlainSection << "\"Folder\"=\"" << value << "\"\n";
+        qputenv("WINEPREFIX", QByteArray::fromStdString(prefix));
+    };
+    const std::string shown = root + "/caf\\xE9";
+    const std::string note = "\\xE9 there is a byte that UTF-8 has no letter for";
+
+    // The prefix itself below such a name.
+    layOut(latin + "/prefix/drive_c/UT2004/System");
+    useRegistry(latin + "/prefix", "C:\\\\UT2004");
+    EXPECT_EQ(platform::FromProgramText(platform::ReadGameFolder().problem).toStdString(),
+              "The game cannot be looked for: the Wine prefix " + shown +
+                  "/prefix has a name that is not UTF-8 text (" + note +
+                  "), so its registry and drives cannot be named. Rename the folder, or move the "
+                  "prefix into one whose name is UTF-8 text.");
+
+    // A drive whose folder has such a name.
+    const std::string prefix = root + "/prefix";
+    layOut(prefix + "/drive_c");
+    layOut(latin + "/games/UT2004/System");
+    ASSERT_EQ(std::system(("mkdir -p '" + prefix + "/dosdevices' && ln -s '" + latin + "/games' '" +
+                           prefix + "/dosdevices/d:'")
+                              .c_str()),
+              0);
+    useRegistry(prefix, "D:\\\\UT2004");
+    EXPECT_EQ(platform::FromProgramText(platform::ReadGameFolder().problem).toStdString(),
+              "The game's User.ini cannot be reached: on the way to D:\\UT2004\\System\\User.ini "
+              "stands " +
+                  shown + "/games, whose name is not UTF-8 text (" + note +
+                  "), so it cannot be named. Rename it (the game folder comes from the registry "
+                  "value \"Folder\" under " +
+                  kPlainKey + ").");
+
+    // The registry names "café" where the host's folder is Latin-1 "caf\xe9"; beside it lies
+    // another such name, which is not the one meant.
+    ASSERT_EQ(::mkdir((root + "/Jeux \xe0 part").c_str(), 0755), 0);
+    const std::string windowsRoot = platform::ToWindowsPath(root);
+    useRegistry(prefix, WineRegText(windowsRoot + "\\caf\xe9\\games\\UT2004"));
+    EXPECT_EQ(platform::FromProgramText(platform::ReadGameFolder().problem).toStdString(),
+              "The game's User.ini cannot be reached: on the way to " +
+                  platform::FromProgramText(windowsRoot).toStdString() +
+                  "\\café\\games\\UT2004\\System\\User.ini stands " + shown +
+                  ", whose name is not UTF-8 text (" + note +
+                  "), so it cannot be named. Rename it (the game folder comes from the registry "
+                  "value \"Folder\" under " +
+                  kPlainKey + ").");
+
+    // A folder that is not there at all is only not found.
+    useRegistry(prefix, WineRegText(windowsRoot + "\\Jeux\\UT2004"));
+    EXPECT_TRUE(
+        platform::ReadGameFolder().problem.starts_with("The game's User.ini was not found"));
 }
 
 }  // namespace

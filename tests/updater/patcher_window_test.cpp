@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -907,6 +911,23 @@ TEST_F(PatcherWindowTest, StartUpShowsTheWelcome) {
     EXPECT_EQ(window.cmdCancel->text(), "Exit");
     EXPECT_EQ(window.Command1->text(), "Launch Kestrane INI");
     EXPECT_EQ(window.Timer1->interval(), 200);
+}
+
+// The log is only read: Ctrl+V, Shift+Insert and a drop bring nothing into it, not even from a
+// clipboard that offers no format at all.
+TEST_F(PatcherWindowTest, APasteOrADropOfNothingLeavesTheLogAsItWas) {
+    List("0\r\n");
+    frmAutoPatcher window(server_.Url("/update.txt"));
+    window.Form_Load();
+    QTest::mouseClick(window.cmdDone, Qt::LeftButton);
+    const std::string log = window.LogText();
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(window.txtMain, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window.txtMain, Qt::Key_Insert, Qt::ShiftModifier);
+    QMimeData nothing;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &nothing, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.txtMain->viewport(), &drop);
+    EXPECT_EQ(window.LogText(), log);
 }
 
 TEST_F(PatcherWindowTest, UpdateIsDisabledWhileARunIsUnderWay) {

@@ -575,27 +575,34 @@ TEST_F(UnzipTest, ANameNearTheLimitIsUnpackedOrRefusedWithItsReason) {
     }
 }
 
-// What stands in an entry's way is named by its Windows path, with the system's reason.
+// What stands in an entry's way is named by its Windows path, with the system's reason, in a
+// folder about 180 Cyrillic letters deep as well: a long message is kept whole.
 TEST_F(UnzipTest, WhatStandsInTheWayIsNamedByItsWindowsPath) {
     const std::string longName(300, 'x');
-    QDir().mkpath(QString::fromStdString(Host("out/Folder.ut2")));
-    WriteHostFile(Host("out/sub"), "a file");
-    struct Case {
-        std::string entry;
-        std::string error;
-    };
-    const Case cases[] = {
-        {"Folder.ut2", Win("out/Folder.ut2") + " is a folder"},
-        {"sub/x.ut2", Win("out/sub") + " is not a folder"},
-        {longName + "/x.ut2",
-         "cannot create the folder " + Win("out") + "\\" + longName + ": File name too long"},
-    };
-    for (const Case& c : cases) {
-        MakeZip(Host("a.zip"), {{"ok.ut2", "ok"}, {c.entry, "x"}});
-        auto zip = Zip("a.zip");
-        EXPECT_FALSE(zip->Unzip()) << c.entry;
-        EXPECT_EQ(zip->LastError(), c.error);
-        EXPECT_FALSE(Exists("out/ok.ut2"));
+    QString deep;
+    for (int i = 0; i < 2; ++i) deep += QString(90, QChar(0x0414)) + "/";  // Д
+    for (const std::string& out : {std::string("out"), deep.toStdString() + "out"}) {
+        SCOPED_TRACE(out == "out" ? "one level" : "deep");
+        QDir().mkpath(QString::fromStdString(Host(out + "/Folder.ut2")));
+        WriteHostFile(Host(out + "/sub"), "a file");
+        struct Case {
+            std::string entry;
+            std::string error;
+        };
+        const Case cases[] = {
+            {"Folder.ut2", Win(out + "/Folder.ut2") + " is a folder"},
+            {"sub/x.ut2", Win(out + "/sub") + " is not a folder"},
+            {longName + "/x.ut2",
+             "cannot create the folder " + Win(out) + "\\" + longName + ": File name too long"},
+        };
+        for (const Case& c : cases) {
+            MakeZip(Host("a.zip"), {{"ok.ut2", "ok"}, {c.entry, "x"}});
+            auto zip = Zip("a.zip");
+            zip->UnzipFolder(Win(out));
+            EXPECT_FALSE(zip->Unzip()) << c.entry;
+            EXPECT_EQ(zip->LastError(), c.error);
+            EXPECT_FALSE(Exists(out + "/ok.ut2"));
+        }
     }
 }
 

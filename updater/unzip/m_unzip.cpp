@@ -85,9 +85,12 @@ int32_t VBUnzip(cUnzip& cUnzipObject, platform::UnzipOptions& tOptions, int32_t 
 
 int32_t UnzipPrintCallback(const char* text, uint32_t length) {
     try {
-        if (length > 1 && length < 1024 && CurrentUnzip) {
-            std::string message(text, length);
-            CurrentUnzip->NotePrinted(message);
+        if (!CurrentUnzip || !text) return 0;
+        std::string message(text, length);
+        // An error is kept whatever its length: a path deep in folders of letters Windows-1252
+        // lacks passes the bound of the progress messages, and the failure must still name it.
+        CurrentUnzip->NotePrinted(message);
+        if (length > 1 && length < 1024) {
             SlashToBackslash(message);
             CurrentUnzip->RaiseProgress(message);
         }

@@ -35,8 +35,13 @@ frmAutoPatcher::frmAutoPatcher(std::string listUrl, QWidget* parent)
 
 frmAutoPatcher::~frmAutoPatcher() = default;
 
-void frmAutoPatcher::Form_Load() {
+bool frmAutoPatcher::Form_Load() {
     platform::SetProgramTitle("Patchwell");
+    // A folder the host cannot name is refused before anything is cleaned up or written.
+    if (const std::string problem = platform::ProgramFolderProblem("Patchwell"); !problem.empty()) {
+        platform::ShowMessage(problem);
+        return false;
+    }
     DownloadInProgress = false;
     // What a killed run left: temporary copies (three levels of the program's own tree, and
     // every folder the record names below it, at any depth), then the archive it downloaded and
@@ -49,6 +54,7 @@ void frmAutoPatcher::Form_Load() {
     platform::Run().CleanUpAtStart(places, program + "\\" + platform::kRunLeftoversRecordName);
     EnsureUpdateFolder();
     show();
+    return true;
 }
 
 void frmAutoPatcher::EnsureUpdateFolder() {

@@ -30,7 +30,8 @@ class frmAutoPatcher : public QWidget, public PatcherView {
     explicit frmAutoPatcher(std::string listUrl = kUpdateListUrl, QWidget* parent = nullptr);
     ~frmAutoPatcher() override;
 
-    void Form_Load();
+    // False after its message when Patchwell cannot run from its folder: nothing was written.
+    bool Form_Load();
     void cmdDone_Click();
     void cmdCancel_Click();
     void Command1_Click();

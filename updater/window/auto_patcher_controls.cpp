@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/text_edit.h"
 #include "updater/window/auto_patcher.h"
 
 namespace patchwell {
@@ -37,7 +37,7 @@ void frmAutoPatcher::BuildControls() {
         this);
     lbl_Welcome->setWordWrap(true);
     lbl_Welcome->setAlignment(Qt::AlignCenter);
-    txtMain = new QTextEdit(this);
+    txtMain = new platform::TextEdit(this);
     txtMain->setReadOnly(true);
     txtMain->setAcceptRichText(false);
     txtMain->hide();

@@ -147,6 +147,12 @@ bool MainFormLoad(INI& window) {
 
 bool Main() {
     platform::SetProgramTitle(kProgramTitle);
+    // A folder the host cannot name is refused before anything is locked, read or written.
+    if (const std::string problem = platform::ProgramFolderProblem(kProgramTitle);
+        !problem.empty()) {
+        platform::ShowMessage(problem);
+        return false;
+    }
     const std::string program = platform::ProgramFolder();
     switch (platform::Run().ClaimProgramFolder(platform::ToHostPath(program))) {
         case platform::FolderClaim::Locked:

@@ -27,7 +27,7 @@ QColor ToQColor(std::uint32_t c) {
 }  // namespace
 
 TypedNameBox::TypedNameBox(frmColorName& window, QWidget* parent)
-    : QTextEdit(parent), window_(window) {
+    : platform::TextEdit(parent), window_(window) {
     setObjectName("Keyboard_Text");
     setAcceptRichText(false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -126,7 +126,7 @@ void frmColorName::Build() {
     layout->addWidget(lbl_Color, 2, 1);
     layout->addWidget(clear, 2, 2);
 
-    rtb_ = new QTextEdit(this);
+    rtb_ = new platform::TextEdit(this);
     rtb_->setObjectName("rtb");
     rtb_->setReadOnly(true);
     rtb_->setLineWrapMode(QTextEdit::NoWrap);

@@ -3,11 +3,11 @@
 // the main window's player name and saves.
 #pragma once
 
-#include <QTextEdit>
 #include <QWidget>
 #include <cstdint>
 
 #include "editor/store/name_colours.h"
+#include "platform/text_edit.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +18,7 @@ class INI;
 class frmColorName;
 
 // Keyboard_Text: grows only at its end, by typed characters; nothing else edits it.
-class TypedNameBox : public QTextEdit {
+class TypedNameBox : public platform::TextEdit {
     Q_OBJECT
 
   public:

@@ -20,11 +20,14 @@ int main(int argc, char** argv) {
     platform::ScriptedResponder responder;
     patchwell::SetEndProgramHandlerForTest([] {});  // the log is printed first
     patchwell::frmAutoPatcher window(argv[1]);
-    window.Form_Load();
-    window.cmdDone->click();
-    std::printf("%s\n", window.LogText().c_str());
+    const bool started = window.Form_Load();  // false when it cannot run from its folder
+    if (started) {
+        window.cmdDone->click();
+        std::printf("%s\n", window.LogText().c_str());
+    }
     for (const auto& message : responder.Messages()) {
         std::printf("message: %s\n", message.text.c_str());
     }
+    if (!started) return 1;
     return patchwell::ProgramHasEnded() ? patchwell::ProgramEndStatus() : 0;
 }
