@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/base/ansi.h"
+
 namespace platform {
 namespace {
 
@@ -24,8 +26,9 @@ constexpr size_t kPieceBytes = 64 * 1024;
 // Marks the reply whose transfer was given up as too slow.
 constexpr const char* kTooSlow = "kestraneTooSlow";
 
+// Messages are program text: an address or a reason keeps its letters.
 std::string Text(const QString& text) {
-    return text.toStdString();
+    return ToProgramText(text);
 }
 
 // "60 s", or "0.5 s" for the short waits of tests.
@@ -119,7 +122,7 @@ QNetworkReply* InternetTransfer::Start(const std::string& url, BodySink sink) {
     sinkRefused_ = false;
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     if (!address.isValid() || address.scheme().isEmpty() || address.host().isEmpty()) {
-        lastError_ = "the address " + url + " is not valid";
+        lastError_ = "the address " + ProgramTextFromFile(url) + " is not valid";
         return nullptr;
     }
     QNetworkRequest request(address);

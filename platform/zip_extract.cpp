@@ -89,7 +89,8 @@ std::vector<QString> NameList(int32_t count, const std::vector<std::string>& nam
     std::vector<QString> out;
     for (int32_t i = 0; i < count && i < static_cast<int32_t>(names.size()); ++i) {
         const std::string name = CutAtZero(names[static_cast<size_t>(i)]);
-        if (!name.empty()) out.push_back(FromAnsi(name));
+        // Program text, as the listing gave the names: an escape is the letter it stands for.
+        if (!name.empty()) out.push_back(FromProgramText(name));
     }
     return out;
 }

@@ -17,7 +17,8 @@ class PatcherView : public DownloadDisplay {
     virtual void SetLogText(const std::string& text) = 0;
     // Adds to the end of the log; a new line is an addition that begins with CR LF.
     virtual void AppendLog(const std::string& addition) = 0;
-    // The last `characters` of the log turn red, bold and 12 point.
+    // The last `characters` letters of the log (as the box counts them) turn red, bold and 12
+    // point.
     virtual void MarkLogTail(size_t characters) = 0;
     virtual void ScrollRTBDown() = 0;
     virtual void SetUpdateEnabled(bool enabled) = 0;

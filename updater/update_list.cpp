@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/base/ansi.h"
 #include "platform/base/file_names.h"
 #include "platform/base/regional.h"
 #include "updater/update_failure.h"
@@ -94,7 +95,10 @@ UpdateEntry ParseEntryLine(const std::string& line, size_t lineNumber) {
     fields.push_back(Trim(line.substr(from)));
     const std::string where = "line " + std::to_string(lineNumber + 1) + " of the update list";
     if (fields.size() < 5) throw UpdateFailure(where + " has fewer than five fields");
-    UpdateEntry entry{fields[0], fields[1], fields[2], fields[3], fields[4]};
+    // The two names become paths: they are judged as the program text those paths are made of,
+    // in which the server's 0x81 byte is U+0081 and never the start of another letter.
+    UpdateEntry entry{platform::ProgramTextFromFile(fields[0]),
+                      platform::ProgramTextFromFile(fields[1]), fields[2], fields[3], fields[4]};
     // Refused before anything else looks at them: a NUL would cut the name short where the
     // system reads it, and a name Windows cannot hold is one the game never finds.
     if (const std::string why = platform::NameRefusal(entry.LocalPath); !why.empty()) {
@@ -126,7 +130,8 @@ UpdateList ParseUpdateList(const std::string& reply) {
     const double count = RoundHalfEven(LeadingNumber(list.pieces[0]));
     // The count is a 16-bit number: more news than that cannot be told.
     if (count < 0 || count > static_cast<double>(last) || count > 32767) {
-        throw UpdateFailure("the update list's news count " + list.pieces[0] + " does not fit it");
+        throw UpdateFailure("the update list's news count " +
+                            platform::ProgramTextFromFile(list.pieces[0]) + " does not fit it");
     }
     list.newsCount = static_cast<int16_t>(count);
     list.firstEntry = static_cast<size_t>(list.newsCount) + 1;
@@ -143,11 +148,13 @@ int16_t SizeKBValue(const std::string& SizeKB) {
     size_t at = 0;
     double value = 0;
     if (!ReadNumber(text, at, platform::DecimalSeparator(), value) || at != text.size()) {
-        throw UpdateFailure("the size " + SizeKB + " is not a number");
+        throw UpdateFailure("the size " + platform::ProgramTextFromFile(SizeKB) +
+                            " is not a number");
     }
     value = RoundHalfEven(value);
     if (value < 1 || value > 32767) {
-        throw UpdateFailure("the size " + SizeKB + " is not a whole number from 1 to 32767");
+        throw UpdateFailure("the size " + platform::ProgramTextFromFile(SizeKB) +
+                            " is not a whole number from 1 to 32767");
     }
     return static_cast<int16_t>(value);
 }

@@ -8,6 +8,7 @@
 
 namespace patchwell {
 
+// The names are program text (they make paths); the other three the server's own bytes.
 struct UpdateEntry {
     std::string LocalPath;   // below the program folder, beginning with "\"
     std::string MarkerName;  // file name in the program folder's update\ folder
@@ -17,7 +18,7 @@ struct UpdateEntry {
 };
 
 struct UpdateList {
-    std::vector<std::string> pieces;  // the reply split at CR LF
+    std::vector<std::string> pieces;  // the reply split at CR LF, the server's bytes
     int16_t newsCount = 0;
     // Indexed by line number; only entry lines are filled.
     std::vector<UpdateEntry> UpdateEntries;

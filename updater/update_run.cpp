@@ -93,7 +93,9 @@ class Run {
         if (!c_.iNet.OpenURL(listUrl, reply)) throw UpdateFailure(c_.iNet.LastError());
         c_.view.SetLogText(platform::ShortDateText());
         const UpdateList list = ParseUpdateList(reply);
-        for (int16_t i = 1; i <= list.newsCount; ++i) Append(kCrLf + list.pieces[i]);
+        for (int16_t i = 1; i <= list.newsCount; ++i) {
+            Append(kCrLf + platform::ProgramTextFromFile(list.pieces[i]));
+        }
         Delay(1);
 
         // The markers' folder must be there before anything is fetched for them.
@@ -140,7 +142,7 @@ class Run {
         }
         const std::string line = "Downloading Update File: " + baseName + ", please wait . . .";
         c_.view.AppendLog(kCrLf + line);
-        c_.view.MarkLogTail(line.size());
+        c_.view.MarkLogTail(platform::ProgramTextLength(line));
         c_.view.ScrollRTBDown();
         DoEvents();
 

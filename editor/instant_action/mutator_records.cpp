@@ -57,7 +57,7 @@ std::string RecordsText(const std::string& bytes) {
         return platform::ToProgramText(
             QString::fromUtf8(bytes.data() + 3, static_cast<qsizetype>(bytes.size() - 3)));
     }
-    return bytes;
+    return platform::ProgramTextFromFile(bytes);
 }
 
 std::vector<MutatorRecord> ParseMutatorLines(std::string_view text) {

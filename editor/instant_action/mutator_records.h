@@ -22,7 +22,7 @@ struct MutatorList {
 // The file's text as 8-bit program text: a UTF-16LE or UTF-8 file (with its byte-order mark,
 // as the game writes it) is converted, a character Windows-1252 lacks keeping its escape (so a
 // class holding one is listed with its letters and refused for the command line); any other
-// file is taken as it is.
+// file is Windows-1252, each byte its own letter (a 0x81 byte is U+0081, never an escape).
 std::string RecordsText(const std::string& bytes);
 
 // The mutator lines of the text, in file order. A line without a class name names no mutator

@@ -5,6 +5,7 @@
 
 #include "editor/store/cache_file_types.h"
 #include "editor/store/text_compare.h"
+#include "platform/base/ansi.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 
@@ -40,14 +41,16 @@ std::optional<std::string> LoadCacheIni(const std::string& cacheFolder, CacheIni
 }
 
 std::optional<std::string> PayloadPath(const std::string& cacheFolder, std::string_view guid) {
-    if (!IsPlainFileName(guid)) return std::nullopt;
-    return cacheFolder + std::string(guid) + ".uxx";
+    const std::string name = platform::ProgramTextFromFile(guid);
+    if (!IsPlainFileName(name)) return std::nullopt;
+    return cacheFolder + name + ".uxx";
 }
 
 std::optional<std::string> ExportTarget(const std::string& gameFolder, std::string_view fileName) {
     const CacheFileType* type = CacheTypeOf(fileName);
-    if (!type || !IsPlainFileName(fileName)) return std::nullopt;
-    return gameFolder + std::string(type->exportFolder) + std::string(fileName);
+    const std::string name = platform::ProgramTextFromFile(fileName);
+    if (!type || !IsPlainFileName(name)) return std::nullopt;
+    return gameFolder + std::string(type->exportFolder) + name;
 }
 
 std::vector<size_t> EntriesSharingPackage(const std::string& cacheFolder, const CacheIni& cache,

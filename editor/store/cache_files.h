@@ -18,7 +18,8 @@ namespace kestrane {
 std::optional<std::string> LoadCacheIni(const std::string& cacheFolder, CacheIni& cache);
 
 // The payload of an entry: the cache folder, the GUID, ".uxx". nullopt when the GUID is not a
-// plain file name, so nothing outside the cache folder is ever named.
+// plain file name, so nothing outside the cache folder is ever named. The GUID and the file
+// name below are cache.ini's bytes; the path is program text made from them and judged as such.
 std::optional<std::string> PayloadPath(const std::string& cacheFolder, std::string_view guid);
 // Where Export puts a package: the game folder, its type's folder, the file name. nullopt for
 // a type no list holds or a name that is not a plain file name.

@@ -18,10 +18,10 @@ CacheLine ParseLine(std::string_view text, std::string_view end) {
     }
     const size_t eq = text.find('=');
     // A value longer than any file name can be names no package; "é" takes two bytes of a
-    // host name, so the length counts there.
+    // host name, so the length counts there, each of the file's bytes a letter.
     const std::string_view value = eq == std::string_view::npos ? "" : text.substr(eq + 1);
     if (eq == std::string_view::npos || value.size() > kLongestFileName ||
-        platform::HostNameBytes(value) > kLongestFileName) {
+        platform::FileTextHostBytes(value) > kLongestFileName) {
         line.kind = CacheLineKind::Odd;
         return line;
     }

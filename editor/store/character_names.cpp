@@ -1,5 +1,6 @@
 #include "editor/store/character_names.h"
 
+#include "platform/base/ansi.h"
 #include "platform/base/paths.h"
 
 namespace kestrane {
@@ -20,7 +21,9 @@ const std::array<std::string_view, 91> kCharacterNames = {
     "Aurora",     "Glumpf",    "GothGirl",  "Karaash",   "BarkTooth", "Kragoth",  "Mekkor"};
 
 std::string CharacterPicturePath(std::string_view name) {
-    return platform::ProgramFolder() + "\\Images\\Characters\\" + std::string(name) + ".jpg";
+    const std::string file = platform::ProgramTextFromFile(name);
+    if (file.find_first_of("\\/") != std::string::npos) return {};
+    return platform::ProgramFolder() + "\\Images\\Characters\\" + file + ".jpg";
 }
 
 }  // namespace kestrane

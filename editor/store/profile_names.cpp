@@ -53,7 +53,7 @@ std::optional<std::string> ProfileNameFault(std::string_view name) {
         return "Windows drops a blank or full stop at the end of a folder name";
     }
     if (IsReservedDevice(name)) return "Windows keeps it for a device";
-    if (name.size() > kMaxProfileNameLength) {
+    if (platform::ProgramTextLength(name) > kMaxProfileNameLength) {
         return "it is longer than the " + std::to_string(kMaxProfileNameLength) +
                " characters a folder name can hold";
     }

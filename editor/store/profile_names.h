@@ -11,8 +11,8 @@ namespace kestrane {
 // Longest folder name Windows and the host's file systems hold.
 inline constexpr size_t kMaxProfileNameLength = 255;
 
-// Why `name` cannot name a profile ("it holds \"\\\", which separates folders"); nullopt when
-// it can. The empty text is refused too.
+// Why `name` (program text, as the folder's path takes it) cannot name a profile ("it holds
+// \"\\\", which separates folders"); nullopt when it can. The empty text is refused too.
 std::optional<std::string> ProfileNameFault(std::string_view name);
 
 // "The name "CON" cannot be a profile name: Windows keeps it for a device."

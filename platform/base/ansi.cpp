@@ -32,8 +32,8 @@ int UpperHexDigit(char c) {
     return -1;
 }
 
-// The UTF-16 unit of an escape at `pos`, or -1 when none starts there.
-int EscapedUnit(std::string_view text, size_t pos) {
+// The UTF-16 unit written by the four hex digits after an escape byte at `pos`, or -1.
+int HexUnit(std::string_view text, size_t pos) {
     if (text[pos] != kEscape || text.size() - pos < kEscapeLength) return -1;
     int unit = 0;
     for (size_t i = 1; i < kEscapeLength; ++i) {
@@ -42,6 +42,58 @@ int EscapedUnit(std::string_view text, size_t pos) {
         unit = unit * 16 + d;
     }
     return unit;
+}
+
+bool IsHighSurrogate(int unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(int unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// An escape as the programs make it, at `pos`: one letter, as one UTF-16 unit or a surrogate
+// pair. Only what ToProgramText writes reads back: a unit with no Windows-1252 byte, the
+// escape byte's own character, a surrogate only with its other half. So no run of bytes can
+// spell a character that has a byte of its own ("." or "\" stay what they are).
+struct Escape {
+    char16_t units[2] = {};
+    size_t unitCount = 0;  // 0 when no escape starts at `pos`
+    size_t length = 0;     // bytes it takes
+};
+
+Escape EscapeAt(std::string_view text, size_t pos) {
+    Escape e;
+    const int unit = HexUnit(text, pos);
+    if (unit < 0 || IsLowSurrogate(unit)) return e;
+    if (IsHighSurrogate(unit)) {
+        const size_t next = pos + kEscapeLength;
+        const int low = next < text.size() ? HexUnit(text, next) : -1;
+        if (!IsLowSurrogate(low)) return e;
+        e.units[0] = static_cast<char16_t>(unit);
+        e.units[1] = static_cast<char16_t>(low);
+        e.unitCount = 2;
+        e.length = 2 * kEscapeLength;
+        return e;
+    }
+    const char16_t u = static_cast<char16_t>(unit);
+    if (AnsiByte(u) >= 0 && u != static_cast<unsigned char>(kEscape)) return e;
+    e.units[0] = u;
+    e.unitCount = 1;
+    e.length = kEscapeLength;
+    return e;
+}
+
+// The UTF-16 unit a byte stands for where it is no escape.
+char16_t ByteUnit(unsigned char c) {
+    return (c >= 0x80 && c <= 0x9F) ? kHigh[c - 0x80] : c;
+}
+
+// The bytes a UTF-16 unit takes in UTF-8 (a surrogate counts as half of its pair's four).
+size_t Utf8Bytes(char16_t u) {
+    if (u < 0x80) return 1;
+    if (u < 0x800) return 2;
+    return (u >= 0xD800 && u <= 0xDFFF) ? 2 : 3;
 }
 
 }  // namespace
@@ -86,17 +138,26 @@ std::string CharacterCode(char32_t character) {
 std::string ToProgramText(const QString& text) {
     std::string out;
     out.reserve(static_cast<size_t>(text.size()));
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
+    const auto escape = [&out](char16_t u) {
+        char hex[kEscapeLength + 1];
+        std::snprintf(hex, sizeof hex, "%c%04X", kEscape, static_cast<unsigned>(u));
+        out.append(hex, kEscapeLength);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
         const int b = AnsiByte(u);
         // U+0081 would read as the escape byte itself: it is escaped as well.
         if (b >= 0 && b != static_cast<unsigned char>(kEscape)) {
             out.push_back(static_cast<char>(b));
-            continue;
+        } else if (IsHighSurrogate(u) && i + 1 < text.size() &&
+                   IsLowSurrogate(text[i + 1].unicode())) {
+            escape(u);
+            escape(text[++i].unicode());
+        } else if (IsHighSurrogate(u) || IsLowSurrogate(u)) {
+            escape(0xFFFD);  // half a pair is no letter
+        } else {
+            escape(u);
         }
-        char hex[kEscapeLength + 1];
-        std::snprintf(hex, sizeof hex, "%c%04X", kEscape, static_cast<unsigned>(u));
-        out.append(hex, kEscapeLength);
     }
     return out;
 }
@@ -105,13 +166,12 @@ QString FromProgramText(std::string_view text) {
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
     for (size_t i = 0; i < text.size();) {
-        if (const int unit = EscapedUnit(text, i); unit >= 0) {
-            out.push_back(QChar(static_cast<char16_t>(unit)));
-            i += kEscapeLength;
+        if (const Escape e = EscapeAt(text, i); e.unitCount > 0) {
+            for (size_t k = 0; k < e.unitCount; ++k) out.push_back(QChar(e.units[k]));
+            i += e.length;
             continue;
         }
-        const unsigned char c = static_cast<unsigned char>(text[i++]);
-        out.push_back((c >= 0x80 && c <= 0x9F) ? QChar(kHigh[c - 0x80]) : QChar(c));
+        out.push_back(QChar(ByteUnit(static_cast<unsigned char>(text[i++]))));
     }
     return out;
 }
@@ -121,39 +181,83 @@ std::string HostToProgramText(std::string_view hostBytes) {
         QString::fromUtf8(hostBytes.data(), static_cast<qsizetype>(hostBytes.size())));
 }
 
+std::string ProgramTextFromFile(std::string_view fileBytes) {
+    std::string out;
+    out.reserve(fileBytes.size());
+    for (const char c : fileBytes) {
+        out.push_back(c);
+        if (c == kEscape) out.append("0081");
+    }
+    return out;
+}
+
+std::string FileTextFromProgramText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (const Escape e = EscapeAt(text, i); e.unitCount > 0) {
+            out.push_back(e.units[0] == static_cast<unsigned char>(kEscape) ? kEscape : '?');
+            i += e.length;
+            continue;
+        }
+        out.push_back(text[i++]);
+    }
+    return out;
+}
+
 std::string FirstCharacterBeyondAnsi(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
-        const int unit = EscapedUnit(text, i);
-        if (unit < 0) continue;
-        char32_t code = static_cast<char32_t>(unit);
-        const int low =
-            i + 2 * kEscapeLength <= text.size() ? EscapedUnit(text, i + kEscapeLength) : -1;
-        if (unit >= 0xD800 && unit <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
-            code = 0x10000 + ((code - 0xD800) << 10) + static_cast<char32_t>(low - 0xDC00);
+        const Escape e = EscapeAt(text, i);
+        if (e.unitCount == 0) continue;
+        if (e.unitCount == 2) {
+            return CharacterCode(0x10000 + ((static_cast<char32_t>(e.units[0]) - 0xD800) << 10) +
+                                 (static_cast<char32_t>(e.units[1]) - 0xDC00));
         }
-        return CharacterCode(code);
+        // The escape byte's own character has its byte: a file holds it as it is.
+        if (e.units[0] != static_cast<unsigned char>(kEscape)) return CharacterCode(e.units[0]);
+        i += e.length - 1;
     }
     return {};
+}
+
+size_t ProgramTextLength(std::string_view text) {
+    size_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        const Escape e = EscapeAt(text, i);
+        units += e.unitCount == 0 ? 1 : e.unitCount;
+        i += e.unitCount == 0 ? 1 : e.length;
+    }
+    return units;
+}
+
+std::string_view ProgramTextPrefix(std::string_view text, size_t letters) {
+    size_t i = 0;
+    for (size_t taken = 0; i < text.size();) {
+        const Escape e = EscapeAt(text, i);
+        const size_t units = e.unitCount == 0 ? 1 : e.unitCount;
+        if (taken + units > letters) break;
+        taken += units;
+        i += e.unitCount == 0 ? 1 : e.length;
+    }
+    return text.substr(0, i);
 }
 
 size_t HostNameBytes(std::string_view bytes) {
     size_t total = 0;
     for (size_t i = 0; i < bytes.size();) {
-        if (const int unit = EscapedUnit(bytes, i); unit >= 0) {
-            // A surrogate pair takes four bytes in all, two for each of its halves.
-            total += unit < 0x800 ? 2 : (unit >= 0xD800 && unit <= 0xDFFF) ? 2 : 3;
-            i += kEscapeLength;
+        if (const Escape e = EscapeAt(bytes, i); e.unitCount > 0) {
+            for (size_t k = 0; k < e.unitCount; ++k) total += Utf8Bytes(e.units[k]);
+            i += e.length;
             continue;
         }
-        const unsigned char c = static_cast<unsigned char>(bytes[i++]);
-        if (c < 0x80) {
-            total += 1;
-        } else if (c > 0x9F) {
-            total += 2;
-        } else {
-            total += kHigh[c - 0x80] < 0x800 ? 2 : 3;
-        }
+        total += Utf8Bytes(ByteUnit(static_cast<unsigned char>(bytes[i++])));
     }
+    return total;
+}
+
+size_t FileTextHostBytes(std::string_view fileBytes) {
+    size_t total = 0;
+    for (const char c : fileBytes) total += Utf8Bytes(ByteUnit(static_cast<unsigned char>(c)));
     return total;
 }
 

@@ -5,8 +5,12 @@
 // Windows-1252, except that a letter Windows-1252 cannot hold (from a host folder name, a
 // dialog or the registry) is kept as byte 0x81 (which Windows-1252 leaves undefined) followed
 // by the four uppercase hex digits of its UTF-16 unit ("\x81" "0418" for "И"; a letter beyond
-// the BMP as two such escapes). Path rules work on it as on any Windows text; the host and
-// the screen get the real letters back. A game file's own bytes are never read as escapes.
+// the BMP as two such escapes, never half of one), and U+0081 itself as "\x81" "0081". Only
+// these escapes read back, so no escape spells a character that has a byte: path rules work on
+// it as on any Windows text, and the host and the screen get the real letters back.
+//
+// A file's or a server's bytes are the game's text, never escapes: they become program text
+// only through ProgramTextFromFile, and go back through FileTextFromProgramText.
 #pragma once
 
 #include <QString>
@@ -33,11 +37,28 @@ std::string ToProgramText(const QString& text);
 QString FromProgramText(std::string_view text);
 // A host text (a host path or a name the host gave, UTF-8) as program text.
 std::string HostToProgramText(std::string_view hostBytes);
+
+// A file's or a server's bytes (Windows-1252) as program text: every byte keeps its letter, a
+// 0x81 byte being U+0081, so that nothing a file holds reads as another character.
+std::string ProgramTextFromFile(std::string_view fileBytes);
+// Program text as the bytes a file holds, the way back from ProgramTextFromFile byte for byte.
+// A letter Windows-1252 lacks becomes "?": refuse such text first (FirstCharacterBeyondAnsi).
+std::string FileTextFromProgramText(std::string_view text);
+
 // The first character of program text that Windows-1252 cannot hold, as "U+0418"; empty when
 // every character fits.
 std::string FirstCharacterBeyondAnsi(std::string_view text);
+// The letters program text shows, counted as a text box counts them (UTF-16 units): an escape
+// is one letter, not five bytes.
+size_t ProgramTextLength(std::string_view text);
+// The longest start of program text that holds at most `letters` letters (as
+// ProgramTextLength counts them); it never ends inside an escape or between the halves of a
+// pair.
+std::string_view ProgramTextPrefix(std::string_view text, size_t letters);
 // The bytes the text takes as a host file name (UTF-8): "é" is one byte here and two there;
 // an escape counts as its letter does.
 size_t HostNameBytes(std::string_view bytes);
+// The same for a file's bytes, each of which is a letter of its own.
+size_t FileTextHostBytes(std::string_view fileBytes);
 
 }  // namespace platform

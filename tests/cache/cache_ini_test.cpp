@@ -10,9 +10,19 @@
 #include "editor/store/ini_store.h"
 #include "editor/store/ini_writer.h"
 #include "editor/store/section_keys.h"
+#include "platform/base/ansi.h"
 
 namespace kestrane {
 namespace {
+
+// The bytes an escape of "A" would take, as a file holds them: U+0081 and "0041".
+const std::string kSpelledA = std::string(1, '\x81') + "0041";
+
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 CacheIni Loaded(std::string_view text) {
     CacheIni cache;
@@ -64,6 +74,9 @@ TEST(CacheIni, FileNamesCountTheirLengthOnTheHostDisk) {
         {std::string(200, '\xE9') + ".utx", false},  // 204 in cache.ini, 404 on the disk
         {std::string(84, '\x80') + ".u", true},      // 254
         {std::string(85, '\x80') + ".u", false},     // 257
+        // A 0x81 byte is U+0081, two bytes on the disk, and its hex digits four more.
+        {Repeated(kSpelledA, 41) + ".ut2", true},   // 250
+        {Repeated(kSpelledA, 42) + ".ut2", false},  // 256
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.size());
@@ -207,6 +220,19 @@ TEST(CacheFileTypes, NamesFromCacheIniNeverLeaveTheirFolder) {
         EXPECT_FALSE(ExportTarget("C:\\UT2004\\", bad).has_value());
     }
     EXPECT_EQ(PayloadPath("C:\\UT2004\\Cache\\", "AB-1"), "C:\\UT2004\\Cache\\AB-1.uxx");
+    // Their bytes are cache.ini's: an escape spelling of "..\" or "A" is no step and no letter.
+    const std::string up = std::string(1, '\x81') + "002E" + '\x81' + "002E" + '\x81' + "005C";
+    for (const std::string& name : {up + "Evil.u", "AB" + kSpelledA + "CD.u"}) {
+        SCOPED_TRACE(name);
+        const auto payload = PayloadPath("C:\\UT2004\\Cache\\", name);
+        ASSERT_TRUE(payload.has_value());
+        EXPECT_EQ(platform::FromProgramText(*payload),
+                  QString("C:\\UT2004\\Cache\\") + platform::FromAnsi(name) + ".uxx");
+        const auto target = ExportTarget("C:\\UT2004\\", name);
+        ASSERT_TRUE(target.has_value());
+        EXPECT_EQ(platform::FromProgramText(*target),
+                  QString("C:\\UT2004\\System\\") + platform::FromAnsi(name));
+    }
     EXPECT_TRUE(IsPlainFileName("..dots are fine.u"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "editor/instant_action/command_line.h"
 #include "editor/instant_action/map_list.h"
+#include "platform/base/ansi.h"
 #include "tests/support/temp_prefix.h"
 #include "tests/support/test_paths.h"
 
@@ -96,6 +97,26 @@ TEST(MutatorRecords, ByteOrderMarksAndManyLines) {
     const auto records = ParseMutatorLines(many);
     ASSERT_EQ(records.size(), 1200u);
     EXPECT_EQ(records.back().className, "P.M1199");
+}
+
+// An 8-bit CacheRecords.ucl is Windows-1252: a 0x81 byte and four hex digits in a class or a
+// name are U+0081 and those digits, listed so and sent to the game as the file's own bytes.
+TEST(MutatorRecords, EscapeSpellingsInAnEightBitFileAreTheirOwnLetters) {
+    const std::string cls = std::string("Mods.Mut") + '\x81' + "0041";
+    const std::string name = std::string(1, '\x81') + "0418 Mutator";
+    const auto records = ParseMutatorLines(RecordsText(
+        "Mutator=(ClassName=" + cls + ",FallbackName=\"" + name + "\",FallbackDesc=\"d\")\r\n"));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(platform::FromProgramText(records[0].className), platform::FromAnsi(cls));
+    EXPECT_EQ(platform::FromProgramText(records[0].name), platform::FromAnsi(name));
+    const InstantChoices choices{.map = "DM-Rankin",
+                                 .gameClass = "XGame.xDeathMatch",
+                                 .bots = "5",
+                                 .mutatorOn = true,
+                                 .mutatorClass = records[0].className};
+    EXPECT_EQ(CommandLineProblem(choices), std::nullopt);
+    EXPECT_EQ(ShownCommandLineText(choices),
+              "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0?Mutator=" + cls);
 }
 
 TEST(MutatorRecords, AMissingFileGivesAnEmptyListAndANote) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QImage>
 
 #include "editor/binding/settings_walks.h"
@@ -125,12 +126,16 @@ std::string FullUserIni() {
 
 class PlayerRowsTest : public EditorTest {
   protected:
-    void WritePortrait(const char* name) {
+    // A picture below the program folder; `name` is UTF-8, "/" between folders.
+    void WritePicture(const std::string& name) {
         QImage image(8, 10, QImage::Format_RGB32);
         image.fill(Qt::darkRed);
-        const std::string path = prefix->ProgramFolder() + "/Images/Characters/" + name + ".jpg";
-        prefix->Write(std::string("Kestrane/Images/Characters/") + name + ".jpg", "");
+        const std::string path = prefix->ProgramFolder() + "/" + name;
+        prefix->Write("Kestrane/" + name, "");
         ASSERT_TRUE(image.save(QString::fromStdString(path), "JPG"));
+    }
+    void WritePortrait(const char* name) {
+        WritePicture(std::string("Images/Characters/") + name + ".jpg");
     }
     bool PortraitShown() { return Controls().Get<PictureBox>({"pb_Player"})->HasPicture(); }
 };
@@ -289,6 +294,31 @@ TEST_F(PlayerRowsTest, ACharacterTheListLacksIsKeptAndAMissingPortraitLeavesTheB
     EXPECT_TRUE(responder->Messages().empty());
     Trigger("frmFileSave");
     EXPECT_EQ(ValueIn(SystemFile("User.ini"), "Character"), "MyCustomSkin");
+}
+
+// User.ini's Character is the game's text: its portrait is the file of that very name in
+// Images\Characters, never one an escape spelling would name, nor one outside that folder.
+TEST_F(PlayerRowsTest, ACharactersPortraitIsTheFileOfItsOwnName) {
+    const std::string spelledA = std::string(1, '\x81') + "0041";
+    const struct {
+        std::string value;    // User.ini's bytes
+        std::string picture;  // below the program folder
+        bool shown;
+    } cases[] = {
+        {spelledA, "Images/Characters/A.jpg", false},
+        {spelledA, "Images/Characters/\xC2\x81" + spelledA.substr(1) + ".jpg", true},
+        {"..\\..\\Victim", "Victim.jpg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        DestroyMainWindow();
+        ResetState();
+        WritePicture(c.picture);
+        Install("[XGame.xPawn]\r\nCharacter=" + c.value + "\r\n");
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(PortraitShown(), c.shown);
+        QFile::remove(QString::fromStdString(prefix->ProgramFolder() + "/" + c.picture));
+    }
 }
 
 TEST_F(PlayerRowsTest, UnlockedCharactersCountsTheThreeNames) {

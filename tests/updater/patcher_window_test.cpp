@@ -1079,6 +1079,84 @@ namespace {
 
 // Patchwell run from a program folder named in Cyrillic: it unpacks there, starts the editor
 // beside it, and a failed start names the host file with its letters.
+// Every file and folder below a host folder with its bytes, but the one folder left out.
+std::map<std::string, std::string> FilesOutside(const std::string& hostFolder,
+                                                const std::string& leftOut) {
+    std::map<std::string, std::string> files;
+    for (const std::string& rel : Tree(hostFolder)) {
+        if (rel == leftOut || rel.starts_with(leftOut + "/")) continue;
+        const std::string path = hostFolder + "/" + rel;
+        files[rel] = QFileInfo(QString::fromStdString(path)).isDir()
+                         ? "<folder>"
+                         : kestrane::test::ReadHostFile(path);
+    }
+    return files;
+}
+
+// The list's bytes are the server's text: a 0x81 byte and four hex digits in a path or marker
+// name are U+0081 and those digits, never ".", a backslash or a letter, so the entry's archive,
+// its files and its marker stay in the program folder under the names the list gave them. The
+// download line turns red from its first letter, and the line before it stays plain.
+TEST_F(PatcherWindowTest, EscapeSpellingsInTheListNameFilesInsideTheProgramFolder) {
+    const std::string dot =
+        "\x81"
+        "002E";
+    const std::string back =
+        "\x81"
+        "005C";
+    const std::string up = dot + dot + back;
+    const QString mark(QChar(0x81));
+    struct Case {
+        std::string local;     // the list's bytes
+        std::string marker;    // the list's bytes
+        QString unpackedInto;  // below the program folder
+        QString markerFile;    // in the update folder
+    };
+    const Case cases[] = {
+        // "\..\Victim\Pack.zip" and "..\..\Victim\PackMarker": the player's own files.
+        {"\\" + up + "Victim" + back + "Pack.zip", up + up + "Victim" + back + "PackMarker", "",
+         mark + "002E" + mark + "002E" + mark + "005C" + mark + "002E" + mark + "002E" + mark +
+             "005CVictim" + mark + "005CPackMarker"},
+        // "\XA\Pack.zip" and "PackA"
+        {"\\X\x81"
+         "0041\\Pack.zip",
+         "Pack\x81"
+         "0041",
+         "X" + mark + "0041", "Pack" + mark + "0041"},
+    };
+    prefix_.Write("Victim/Pack.ut2", "the player's map");
+    prefix_.Write("Victim/PackMarker", "the player's file");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker);
+        const auto outside = FilesOutside(prefix_.Root(), "drive_c/Kestrane");
+        List("1\r\nNews\r\n" + c.local + ", " + c.marker + ", 1.3, 250, " +
+             server_.Url("/Pack.zip") + "\r\n");
+        frmAutoPatcher window(server_.Url("/update.txt"));
+        window.Form_Load();
+        QTest::mouseClick(window.cmdDone, Qt::LeftButton);
+        EXPECT_EQ(window.LastRun().outcome, RunOutcome::Completed) << window.LastRun().failure;
+
+        EXPECT_EQ(FilesOutside(prefix_.Root(), "drive_c/Kestrane"), outside);
+        const QString program = QString::fromStdString(prefix_.ProgramFolder());
+        const QString into = c.unpackedInto.isEmpty() ? program : program + "/" + c.unpackedInto;
+        EXPECT_EQ(kestrane::test::ReadHostFile((into + "/Pack.ut2").toStdString()), "map data");
+        EXPECT_EQ(kestrane::test::ReadHostFile((program + "/update/" + c.markerFile).toStdString()),
+                  "\"1.3\"\r\n");
+        EXPECT_FALSE(Exists("XA"));
+
+        const QTextBlock news = window.txtMain->document()->findBlockByNumber(1);
+        ASSERT_EQ(news.text(), "News");
+        for (auto it = news.begin(); !it.atEnd(); ++it) {
+            EXPECT_NE(it.fragment().charFormat().fontWeight(), QFont::Bold);
+        }
+        const QTextBlock line = news.next();
+        EXPECT_TRUE(line.text().startsWith("Downloading Update File: "))
+            << line.text().toStdString();
+        EXPECT_EQ(line.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+        QDir(into).remove("Pack.ut2");
+    }
+}
+
 TEST_F(PatcherWindowTest, ACyrillicProgramFolderTakesTheUpdateAndStartsTheEditor) {
     const std::string folder = prefix_.DriveC() + "/Загрузки/Kestrane";
     QDir().mkpath(QString::fromStdString(folder));

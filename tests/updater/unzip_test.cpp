@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <map>
 
+#include "platform/base/ansi.h"
 #include "platform/base/paths.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/test_paths.h"
@@ -316,6 +318,75 @@ TEST_F(UnzipTest, OrdinaryNamesAreStillUnpacked) {
     EXPECT_EQ(ReadHostFile(Host("out/Maps/dot.ut2")), "14");
     EXPECT_EQ(ReadHostFile(Host("out/Maps/\xd0\x9d\xd0\xbe\xd0\xb2\xd1\x8b\xd0\xb5/\xd0\x96.ut2")),
               "15");
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An entry's name is the archive's own: U+0081 and four hex digits in it, the CP437 byte 0x81
+// ("ü") or letters Windows-1252 lacks stay what they are, each file in the folder its name
+// gives below the extraction folder; of the listed entries only those chosen are unpacked.
+TEST_F(UnzipTest, EscapeSpellingsInEntryNamesStayTheirOwnNames) {
+    const std::string mark = "\xC2\x81";  // U+0081 in UTF-8
+    const std::string spelledA = mark + "0041.txt";
+    const std::string spelledUp = mark + "002E" + mark + "002E";
+    const std::string cyrillic = "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB0.ut2";
+    MakeZip(Host("a.zip"), {{"A.txt", "plain"},
+                            {spelledA, "spelled A"},
+                            {spelledUp + "/" + mark + "005Cevil.txt", "spelled up"},
+                            {cyrillic, "cyrillic"},
+                            {"\x81"
+                             "0042.txt",
+                             "cp437", false, false, true}});
+    EXPECT_TRUE(Zip("a.zip")->Unzip());
+    EXPECT_EQ(ReadHostFile(Host("out/" + spelledUp + "/" + mark + "005Cevil.txt")), "spelled up");
+    EXPECT_EQ(ReadHostFile(Host("out/\xC3\xBC"
+                                "0042.txt")),
+              "cp437");
+    EXPECT_EQ(FolderEntries(Host("")), (std::vector<std::string>{"a.zip", "out"}));
+    EXPECT_EQ(Sorted(FolderEntries(Host("out"))), Sorted({"A.txt", spelledUp, cyrillic, spelledA,
+                                                          "\xC3\xBC"
+                                                          "0042.txt"}));
+
+    QDir(QString::fromStdString(Host("out"))).removeRecursively();
+    QDir().mkpath(QString::fromStdString(Host("out")));
+    auto zip = Zip("a.zip");
+    ASSERT_EQ(zip->Directory(), 0);
+    ASSERT_EQ(zip->FileCount(), 5);
+    EXPECT_EQ(platform::FromProgramText(zip->Filename(2)), QString::fromStdString(spelledA));
+    EXPECT_EQ(platform::FromProgramText(zip->FileDirectory(3)), QString::fromStdString(spelledUp));
+    EXPECT_EQ(platform::FromProgramText(zip->Filename(4)), QString::fromStdString(cyrillic));
+    for (int32_t i : {1, 3, 5}) zip->FileSelected(i, false);
+    EXPECT_TRUE(zip->Unzip()) << zip->LastError();
+    EXPECT_EQ(Sorted(FolderEntries(Host("out"))), Sorted({cyrillic, spelledA}));
+    EXPECT_EQ(ReadHostFile(Host("out/" + spelledA)), "spelled A");
+}
+
+// The library's bounds on the texts it passes count letters: a name of 300 letters Windows-1252
+// lacks (1500 bytes of program text) is passed on whole, one of 1024 letters is too long, and
+// a longer one given to the overwrite question keeps its first 1024 letters, none cut in two.
+TEST_F(UnzipTest, TheCallbacksBoundsCountLetters) {
+    cUnzip zip;
+    CurrentUnzip = &zip;
+    std::vector<std::string> cancel, progress, prompt;
+    zip.Cancel = [&](const std::string& name, bool&) { cancel.push_back(name); };
+    zip.Progress = [&](int32_t, const std::string& message) { progress.push_back(message); };
+    zip.OverwritePrompt = [&](const std::string& name, int32_t&) { prompt.push_back(name); };
+    const auto letters = [](int n) { return platform::ToProgramText(QString(n, QChar(0x0416))); };
+    const std::string fits = letters(300);
+    const std::string tooLong = letters(1024);
+    for (const std::string* text : {&fits, &tooLong}) {
+        const auto length = static_cast<uint32_t>(text->size());
+        UnzipServiceCallback(text->c_str(), length);
+        UnzipPrintCallback(text->c_str(), length);
+    }
+    UnzipReplaceCallback(fits.c_str());
+    UnzipReplaceCallback(letters(1100).c_str());
+    EXPECT_EQ(cancel, std::vector<std::string>{fits});
+    EXPECT_EQ(progress, std::vector<std::string>{fits});
+    EXPECT_EQ(prompt, (std::vector<std::string>{fits, tooLong}));
 }
 
 TEST_F(UnzipTest, ALinkOnDiskIsNotFollowed) {

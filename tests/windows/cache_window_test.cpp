@@ -574,6 +574,47 @@ TEST_F(CacheWindowTest, NamesFromCacheIniNeverReachOutsideTheirFolders) {
     EXPECT_EQ(CacheIniOnDisk(), "[Cache]\r\nA-1=..\\..\\Evil.u\r\n");
 }
 
+// cache.ini's bytes are the game's text: a 0x81 byte and four hex digits there are U+0081 and
+// those digits. Export and Delete act on the highlighted entry's own files, never on another
+// entry's package that an escape would spell, nor on a file above the cache folder.
+TEST_F(CacheWindowTest, EscapeSpellingsInCacheIniActOnlyOnTheirOwnEntry) {
+    const std::string spelledA = std::string(1, '\x81') + "0041";
+    const std::string up = std::string(1, '\x81') + "002E" + '\x81' + "002E" + '\x81' + "005C";
+    const std::string chosen = "AB" + spelledA + "CD=DM-X" + spelledA + ".ut2\r\n";
+    const std::string climbing = up + "System" + '\x81' + "005CVictim=Ok.u\r\n";
+    const std::string ini = "[Cache]\r\n" + chosen + "ABACD=DM-Decoy.ut2\r\n" + climbing;
+    // The host names of the escaped entry's files: U+0081 in UTF-8, then the digits.
+    prefix->Write(
+        "UT2004/Cache/AB\xC2\x81"
+        "0041CD.uxx",
+        "chosen");
+    Payload("ABACD", "decoy");
+    prefix->Write("UT2004/System/Victim.uxx", "keep");
+    frmCache_Edit& w = Open(ini);
+    EXPECT_EQ(ListSizes(w), (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0}));
+
+    Highlight(w, 1, "DM-X" + spelledA + ".ut2");
+    Press(w, "b_Export");
+    EXPECT_EQ(prefix->Read("UT2004/Maps/DM-X\xC2\x81"
+                           "0041.ut2"),
+              "chosen");
+    EXPECT_FALSE(Exists("UT2004/Maps/DM-XA.ut2"));
+
+    Highlight(w, 1, "DM-X" + spelledA + ".ut2");
+    Press(w, "b_CacheDelete");
+    EXPECT_FALSE(
+        Exists("UT2004/Cache/AB\xC2\x81"
+               "0041CD.uxx"));
+    EXPECT_EQ(prefix->Read("UT2004/Cache/ABACD.uxx"), "decoy");
+    EXPECT_EQ(CacheIniOnDisk(), WithoutLine(ini, chosen));
+
+    Highlight(w, 0, "Ok.u");
+    Press(w, "b_CacheDelete");
+    EXPECT_EQ(prefix->Read("UT2004/System/Victim.uxx"), "keep");
+    EXPECT_EQ(CacheIniOnDisk(), "[Cache]\r\nABACD=DM-Decoy.ut2\r\n");
+    EXPECT_TRUE(responder->Messages().empty());
+}
+
 TEST_F(CacheWindowTest, MissingCacheSaysSoAndTheSwitchesStillWork) {
     struct Case {
         const char* name;

@@ -13,6 +13,7 @@
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/main/splash_window.h"
 #include "editor/windows/tools/new_profile_dialog.h"
+#include "platform/base/ansi.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/test_paths.h"
 #include "tests/windows/editor_fixture.h"
@@ -429,6 +430,39 @@ TEST_F(ProfilesTest, NamesThatCanBeFoldersAreTaken) {
         EXPECT_EQ(ProgramFile("Profiles/" + name + "/User.ini"), SystemFile("User.ini"));
         EXPECT_EQ(Kestrane("ProfileName"), name);
     }
+}
+
+// Kestrane.ini's bytes are the game's text: a 0x81 byte and four hex digits in the stored
+// name are U+0081 and those digits, whatever an escape would spell ("A", "..", "И"). The
+// profile is the folder of that very name under "\Profiles\", the caption shows it, and
+// Kestrane.ini keeps its bytes; typed, the same name reaches the same folder and bytes.
+TEST_F(ProfilesTest, EscapeSpellingsInAStoredNameAreItsOwnLetters) {
+    const std::string mark(1, '\x81');
+    const std::string names[] = {"X" + mark + "0041x", mark + "002E" + mark + "002E",
+                                 mark + "0418"};
+    for (const std::string& name : names) {
+        const QString letters = platform::FromAnsi(name);
+        SCOPED_TRACE(letters.toStdString());
+        Fresh("Music=OFF\r\nProfileName=" + name + "\r\n");
+        Splash().tmrShow_Timer();
+        EXPECT_TRUE(responder->Messages().empty()) << LastMessage();
+        EXPECT_EQ(MainWindow().windowTitle(), "Kestrane INI - Profile Loaded: " + letters);
+        EXPECT_EQ(ProgramFile("Profiles/" + letters.toStdString() + "/User.ini"),
+                  SystemFile("User.ini"));
+        EXPECT_EQ(test::FolderEntries(prefix->ProgramFolder() + "/Profiles"),
+                  std::vector<std::string>{letters.toStdString()});
+        EXPECT_FALSE(
+            QFileInfo::exists(QString::fromStdString(prefix->ProgramFolder()) + "/User.ini"));
+        EXPECT_EQ(Kestrane("ProfileName"), name);
+    }
+
+    Fresh("Music=OFF\r\nProfileName=\r\n");
+    Trigger("mnuSaveNewProfile");
+    EnterName(platform::FromAnsi(names[0]));
+    EXPECT_EQ(NewProfileDialog(), nullptr) << LastMessage();
+    EXPECT_EQ(ProgramFile("Profiles/" + platform::FromAnsi(names[0]).toStdString() + "/User.ini"),
+              SystemFile("User.ini"));
+    EXPECT_EQ(Kestrane("ProfileName"), names[0]);
 }
 
 TEST_F(ProfilesTest, LoadProfileWritesItsSettingsIntoTheGame) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/ansi.h"
 #include "updater/unzip/c_unzip.h"
 
 namespace patchwell {
@@ -20,6 +21,20 @@ std::string CutAtZero(std::string text) {
 std::string Bounded(const char* text, size_t limit) {
     if (!text) return {};
     return std::string(text, strnlen(text, limit));
+}
+
+// At most `letters` letters of zero-terminated program text: the library's fixed windows held
+// one byte a letter, and a letter Windows-1252 lacks is one letter here too, never cut in two.
+std::string BoundedLetters(const char* text, size_t letters) {
+    // The longest escape takes five bytes for each of its letters.
+    const std::string bytes = Bounded(text, letters * 5);
+    return std::string(platform::ProgramTextPrefix(bytes, letters));
+}
+
+// The library's bound on a text it passes with its length (1 < n < 1024), counted in letters.
+bool WithinTextBound(std::string_view text) {
+    const size_t letters = platform::ProgramTextLength(text);
+    return letters > 1 && letters < 1024;
 }
 
 std::vector<std::string> NameSlots(int32_t count, const std::vector<std::string>& names,
@@ -87,10 +102,10 @@ int32_t UnzipPrintCallback(const char* text, uint32_t length) {
     try {
         if (!CurrentUnzip || !text) return 0;
         std::string message(text, length);
-        // An error is kept whatever its length: a path deep in folders of letters Windows-1252
-        // lacks passes the bound of the progress messages, and the failure must still name it.
+        // An error is kept whatever its length: a path deep in folders of many letters passes
+        // the bound of the progress messages, and the failure must still name it.
         CurrentUnzip->NotePrinted(message);
-        if (length > 1 && length < 1024) {
+        if (WithinTextBound(message)) {
             SlashToBackslash(message);
             CurrentUnzip->RaiseProgress(message);
         }
@@ -102,7 +117,7 @@ int32_t UnzipPrintCallback(const char* text, uint32_t length) {
 int32_t UnzipReplaceCallback(const char* entryName) {
     int32_t response = platform::kReplaceNo;
     try {
-        std::string name = Bounded(entryName, 1024);
+        std::string name = BoundedLetters(entryName, 1024);
         SlashToBackslash(name);
         if (CurrentUnzip) CurrentUnzip->RaiseOverwritePrompt(name, response);
     } catch (...) {
@@ -140,7 +155,7 @@ void UnzipReceiveDirEntry(uint32_t size, uint32_t /*packedSize*/, uint32_t facto
                           char encryption) {
     try {
         if (!CurrentUnzip) return;
-        std::string name = Bounded(entryName, 4096);
+        std::string name = BoundedLetters(entryName, 4096);
         std::string folder;
         SplitZipPath(name, folder);
         const QDateTime date(
@@ -156,8 +171,8 @@ void UnzipReceiveDirEntry(uint32_t size, uint32_t /*packedSize*/, uint32_t facto
 int32_t UnzipServiceCallback(const char* entryName, uint32_t nameLength) {
     bool cancel = false;
     try {
-        if (nameLength > 1 && nameLength < 1024 && CurrentUnzip) {
-            std::string name = Bounded(entryName, nameLength);
+        std::string name = Bounded(entryName, nameLength);
+        if (WithinTextBound(name) && CurrentUnzip) {
             SlashToBackslash(name);
             CurrentUnzip->RaiseCancel(name, cancel);
         }

@@ -94,7 +94,8 @@ bool MainFormLoad(INI& window) {
     platform::Run().CleanUpAtStart(EditorStrayCopyPlaces(platform::ProgramFolder(), s.gameFolder));
 
     s.noProfileName = false;
-    std::string profile = GetVal(s.kestrane, "ProfileName");
+    // The file's name as program text: a 0x81 byte in it is U+0081, as the folder's name has it.
+    std::string profile = platform::ProgramTextFromFile(GetVal(s.kestrane, "ProfileName"));
     g_refusedProfileName.clear();
     // A stored name that is no folder name would put the profile's files elsewhere.
     if (auto fault = profile.empty() ? std::nullopt : ProfileNameFault(profile)) {
@@ -110,8 +111,8 @@ bool MainFormLoad(INI& window) {
     }
 
     window.setWindowTitle(QString::fromLatin1("Kestrane INI - Profile Loaded: ") +
-                          platform::FromAnsi(profile));
-    SetKestraneValue(s.kestrane, "ProfileName", profile);
+                          platform::FromProgramText(profile));
+    SetKestraneValue(s.kestrane, "ProfileName", platform::FileTextFromProgramText(profile));
     FileError error;
     if (!SaveKestraneINI(platform::ProgramFolder(), s.kestrane, &error)) {
         platform::ShowMessage(error.Message("save"), platform::MsgButtons::Ok, {}, &window);

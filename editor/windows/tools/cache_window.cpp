@@ -36,6 +36,11 @@ constexpr const char* kPurgeSection = "[Core.System]";
 // Work done between two turns of the event loop, as the raw boxes do.
 int fillBudgetMs = 20;
 
+// A name cache.ini holds, in a message: the file's bytes as program text.
+std::string FromCacheIni(std::string_view bytes) {
+    return platform::ProgramTextFromFile(bytes);
+}
+
 }  // namespace
 
 void CacheListBox::focusOutEvent(QFocusEvent* event) {
@@ -273,7 +278,7 @@ void frmCache_Edit::ExportCache() {
     const auto target = exportToMode_ ? std::optional<std::string>(exportPath_)
                                       : ExportTarget(s.gameFolder, selEntry_);
     if (!source || !target) {
-        Tell("\"" + std::string(source ? selEntry_ : cache_.Line(*row).Key()) +
+        Tell("\"" + FromCacheIni(source ? selEntry_ : cache_.Line(*row).Key()) +
              "\" in cache.ini is not a file name: nothing was exported.");
         ClearSelection();
         return;
@@ -294,7 +299,7 @@ void frmCache_Edit::ExportCache() {
         Tell(CopyFailureText(*source, *target, reason));
     } else {
         const bool removed = cbx_DeleteCacheFile->isChecked() && RemoveSelectedFromCache();
-        ShowStatus(selEntry_ + " was copied to " + *target +
+        ShowStatus(FromCacheIni(selEntry_) + " was copied to " + *target +
                    (removed ? " and removed from the cache." : "."));
     }
     ClearSelection();
@@ -311,12 +316,12 @@ bool frmCache_Edit::RemoveSelectedFromCache() {
     if (const std::vector<size_t> others = EntriesSharingPackage(s.gameCacheFolder, cache_, row);
         payload && !others.empty() && platform::FileExists(*payload)) {
         std::vector<std::string> names;
-        for (size_t other : others) names.emplace_back(cache_.Line(other).Value());
-        const auto answer = platform::ShowMessage(SharedPackageQuestion(*payload, selEntry_, names),
-                                                  platform::MsgButtons::YesNoCancel, {}, this,
-                                                  platform::MsgIcon::Question,
-                                                  // a stray Enter deletes nothing
-                                                  platform::MsgAnswer::Cancel);
+        for (size_t other : others) names.push_back(FromCacheIni(cache_.Line(other).Value()));
+        const auto answer = platform::ShowMessage(
+            SharedPackageQuestion(*payload, FromCacheIni(selEntry_), names),
+            platform::MsgButtons::YesNoCancel, {}, this, platform::MsgIcon::Question,
+            // a stray Enter deletes nothing
+            platform::MsgAnswer::Cancel);
         if (answer == platform::MsgAnswer::Cancel) return false;
         deleteFile = answer == platform::MsgAnswer::Yes;
         if (deleteFile) drop.insert(drop.end(), others.begin(), others.end());
@@ -328,7 +333,7 @@ bool frmCache_Edit::RemoveSelectedFromCache() {
             return false;
         }
     } else if (!payload) {
-        Tell("\"" + std::string(guid) +
+        Tell("\"" + FromCacheIni(guid) +
              "\" in cache.ini is not a file name: no file was deleted, only its entry.");
     }
     for (size_t gone : drop) DropEntry(gone);

@@ -64,12 +64,13 @@ void frmNewProfile::Form_Load() {
 }
 
 void frmNewProfile::OKButton_Click() {
-    // The name is stored as 8-bit text; one that would come back different is refused.
+    // The name is stored as 8-bit text; one that would come back different is refused. It goes
+    // on as program text, the form the folder's path and Kestrane.ini's line are made from.
     if (const auto unkept = HeldUnkeptText(name_, "No profile was made.")) {
         platform::ShowMessage(*unkept, platform::MsgButtons::Ok, {}, this);
         return;
     }
-    const std::string name = platform::ToAnsi(name_->text());
+    const std::string name = platform::ToProgramText(name_->text());
     if (CreateProfile(owner_, name, this) == NewProfileNext::Close) Unload();
 }
 

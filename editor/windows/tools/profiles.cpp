@@ -65,8 +65,8 @@ std::string MakeProfileFolder(const std::string& folder) {
 void MarkProfileLoaded(INI& window, const std::string& name) {
     ProgramState& s = State();
     window.setWindowTitle(QString::fromLatin1("Kestrane INI - Profile Loaded: ") +
-                          platform::FromAnsi(name));
-    SetKestraneValue(s.kestrane, "ProfileName", name);
+                          platform::FromProgramText(name));
+    SetKestraneValue(s.kestrane, "ProfileName", platform::FileTextFromProgramText(name));
     FileError error;
     if (!SaveKestraneINI(platform::ProgramFolder(), s.kestrane, &error)) {
         Tell(error.Message("save"), &window);
@@ -128,7 +128,8 @@ void DeleteProfile(INI& window) {
         Tell(ProfileNameMessage(name, *fault), &window);
         return;
     }
-    if (EqualsNoCase(name, GetVal(State().kestrane, "ProfileName"))) {
+    if (EqualsNoCase(name,
+                     platform::ProgramTextFromFile(GetVal(State().kestrane, "ProfileName")))) {
         Tell("Can Not Delete A Loaded Profile", &window, platform::MsgIcon::Critical);
         return;
     }
