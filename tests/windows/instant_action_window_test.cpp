@@ -656,8 +656,9 @@ TEST_F(InstantActionTest, TheArgumentBoxReachesTheGameAsTypedOrPlaySaysWhichPart
                                             "-log=C:\\My Logs\\game.log", "-nosound"}));
 }
 
-// A letter the game's command line cannot carry never enters the box; one that came in a way
-// no guard sees stops Play before anything is saved or started.
+// A letter the game's command line cannot carry never enters the box, and the keys after it
+// land as typed; one that came in a way no guard sees stops Play before anything is saved or
+// started.
 TEST_F(InstantActionTest, TheArgumentBoxRefusesALetterTheGameCannotRead) {
     frmInstantAction* w = Open();
     ASSERT_NE(w, nullptr);
@@ -665,30 +666,34 @@ TEST_F(InstantActionTest, TheArgumentBoxRefusesALetterTheGameCannotRead) {
     const QString before = box->toPlainText();
     box->setFocus();
     box->moveCursor(QTextCursor::End);
-    for (const QChar c : QString::fromUtf8("?Name=\u0418\u0433")) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
+    for (const QChar c : QString::fromUtf8("?Name=\u0418\u0433or")) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
-    QApplication::clipboard()->setText(QString::fromUtf8("?Name=\u0418\u0433\u0440\u044C"));
-    QTest::keySequence(box, QKeySequence::Paste);
-    QApplication::processEvents();
     const std::string keeps =
         ": the game reads its command line as Windows-1252 text, which has no such character. ";
     const std::string typed = "The Command Line Arguments box cannot hold the character ";
-    ASSERT_EQ(responder->Messages().size(), 3u);
-    EXPECT_EQ(responder->Messages()[0].text,
-              typed + "U+0418" + keeps + "Nothing was added for it.");
-    EXPECT_EQ(responder->Messages()[1].text,
-              typed + "U+0433" + keeps + "Nothing was added for it.");
-    EXPECT_EQ(responder->Messages()[2].text,
-              typed + "U+0418" + keeps + "None of the new text was added.");
-    EXPECT_EQ(box->toPlainText(), before + "?Name=");
+    const auto* note = box->findChild<QLabel*>("BoxNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              typed + "\xD0\xB3, U+0433" + keeps + "Nothing was added for it.");
+    EXPECT_EQ(box->toPlainText(), before + "?Name=or");
+    QApplication::clipboard()->setText(QString::fromUtf8("?Name=\u0418\u0433\u0440\u044C"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(note->text().toStdString(),
+              typed + "\xD0\x98, U+0418" + keeps + "None of the new text was added.");
+    EXPECT_EQ(box->toPlainText(), before + "?Name=or");
+    EXPECT_TRUE(responder->Messages().empty());
 
     box->textCursor().insertText(QString::fromUtf8("\u0418"));
     QTest::mouseClick(w->Play(), Qt::LeftButton);
-    ASSERT_EQ(responder->Messages().size(), 4u);
-    EXPECT_EQ(responder->Messages()[3].text,
-              "The Command Line Arguments box holds the character U+0418" + keeps +
+    ASSERT_EQ(responder->Messages().size(), 1u);
+    EXPECT_EQ(platform::FromProgramText(responder->Messages()[0].text).toStdString(),
+              "The Command Line Arguments box holds the character \xD0\x98, U+0418" + keeps +
                   "The game was not started.");
     EXPECT_TRUE(launches.empty());
     EXPECT_EQ(SystemFile("UT2004.ini"), test::kSmallUt2004Ini);
