@@ -25,7 +25,9 @@ int ShownMs(const QString& text) {
 class BoxNote : public QLabel {
   public:
     explicit BoxNote(QWidget* box)
-        : QLabel(box, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+        // Clicks go through it: a button under it stays within reach.
+        : QLabel(box, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::WindowTransparentForInput),
           box_(box) {
         setObjectName(kNoteName);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -65,8 +67,6 @@ class BoxNote : public QLabel {
         }
         return false;
     }
-
-    void mousePressEvent(QMouseEvent*) override { hide(); }
 
   private:
     // Below the box, or above it, inside the screen; at the foot of a box the screen cannot
