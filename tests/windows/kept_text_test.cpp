@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "editor/widgets/rich_text_box.h"
@@ -108,54 +109,65 @@ TEST_F(KeptTextTest, TheKeysTypedAfterARefusedLetterLandWhereTheyWereTyped) {
         ControlRef control;
         std::string box;
         std::string keeps;
+        const char* written;  // the line the save writes; a video setting takes no name:
+                              // it is put back
     };
     const Row rows[] = {
         {"player",
          {"tbx_Name"},
          "The Player Name box",
-         "User.ini keeps the player name as Windows-1252 text"},
+         "User.ini keeps the player name as Windows-1252 text",
+         "Name=PPawe W\xF3jcik layer\r\n"},
         {"player",
          {"cb_Character"},
          "The Character box",
-         "User.ini keeps the character's name as Windows-1252 text"},
+         "User.ini keeps the character's name as Windows-1252 text",
+         "Character=APawe W\xF3jcik mbrosia\r\n"},
         {"player",
          {"tbx_Stat_Name"},
          "The Stat Name box",
-         "User.ini keeps the stats user name as Windows-1252 text"},
+         "User.ini keeps the stats user name as Windows-1252 text",
+         "StatsUsername=pPawe W\xF3jcik layer1\r\n"},
         {"player",
          {"tbx_Stat_Pass"},
          "The Stat Password box",
-         "User.ini keeps the stats password as Windows-1252 text"},
+         "User.ini keeps the stats password as Windows-1252 text",
+         "StatsPassword=sPawe W\xF3jcik ecret1\r\n"},
         {"irc",
          {"cbx_Channel"},
          "The Default Channel box",
-         "User.ini keeps the IRC channel as Windows-1252 text"},
+         "User.ini keeps the IRC channel as Windows-1252 text",
+         "DefaultChannel=#Pawe W\xF3jcik ut2004\r\n"},
         {"irc",
          {"tbx_IRC", 0},
          "The Nick Name box",
-         "User.ini keeps the IRC nick name as Windows-1252 text"},
+         "User.ini keeps the IRC nick name as Windows-1252 text",
+         "NickName=PPawe W\xF3jcik layer\r\n"},
         {"irc",
          {"tbx_IRC", 1},
          "The Full Name box",
-         "User.ini keeps the IRC full name as Windows-1252 text"},
+         "User.ini keeps the IRC full name as Windows-1252 text",
+         "FullName=APawe W\xF3jcik  Player\r\n"},
         {"comm",
          {"RTB_Aliases"},
          "The Aliases box",
-         "User.ini keeps the alias lines as Windows-1252 text"},
+         "User.ini keeps the alias lines as Windows-1252 text",
+         "\r\nAPawe W\xF3jcik liases[0]=(Command=\"Jump\",Alias=Jump)\r\n"},
         {"comm",
          {"RTB_TextToSpeechAlias"},
          "The Text To Speech Aliases box",
-         "User.ini keeps the text-to-speech alias lines as Windows-1252 text"},
+         "User.ini keeps the text-to-speech alias lines as Windows-1252 text",
+         "\r\nAPawe W\xF3jcik liases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")\r\n"},
         {"video",
          {"cbx_Video", 0},
          "This Video box",
-         "UT2004.ini keeps the video settings as Windows-1252 text"},
+         "UT2004.ini keeps the video settings as Windows-1252 text",
+         nullptr},
         {"video",
          {"cbx_Video", 2},
          "This Video box",
-         "UT2004.ini keeps the video settings as Windows-1252 text"},
-        {"user_ini", {"RTB_User", 0}, "The User.INI box", "User.ini is Windows-1252 text"},
-        {"ut2004_ini", {"RTB_User", 1}, "The UT2004.INI box", "UT2004.ini is Windows-1252 text"},
+         "UT2004.ini keeps the video settings as Windows-1252 text",
+         nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.control.name) + " " + std::to_string(row.control.index));
@@ -187,6 +199,17 @@ TEST_F(KeptTextTest, TheKeysTypedAfterARefusedLetterLandWhereTheyWereTyped) {
         EXPECT_EQ(NoteAt(widget),
                   Note(row.box, "\xD0\xB2, U+0432", row.keeps, "Nothing was added for it."));
         ExpectNoMessage(widget);
+        if (!row.written) static_cast<QLineEdit*>(widget)->setText(before);
+    }
+    // The save writes what the boxes show, the kept letters as the files' own bytes.
+    Controls().Find({"pb_Player"})->setFocus();
+    Trigger("frmFileSave");
+    EXPECT_TRUE(responder->Messages().empty()) << LastMessage();
+    const std::string files = SystemFile("User.ini") + SystemFile("UT2004.ini");
+    EXPECT_EQ(files.find('?'), std::string::npos) << files;
+    for (const Row& row : rows) {
+        if (!row.written) continue;
+        EXPECT_NE(files.find(row.written), std::string::npos) << row.control.name << "\n" << files;
     }
 }
 
@@ -283,7 +306,12 @@ TEST_F(KeptTextTest, TheRawBoxesSaveNeverWritesAQuestionMark) {
         box->moveCursor(QTextCursor::Start);
         box->moveCursor(QTextCursor::Down);
         // Typed at the start of the second line: the ó is kept, the Ł and the ź are not.
+        const int lineStart = box->textCursor().position();
         TypeKeys(box, QString::fromUtf8("\u0141\u00F3d\u017A"));
+        EXPECT_EQ(box->textCursor().position(), lineStart + 2);
+        EXPECT_EQ(box->textCursor().block().text().left(2), QString::fromUtf8("\u00F3d"));
+        EXPECT_EQ(NoteAt(box),
+                  Note(row.box, "\xC5\xBA, U+017A", row.keeps, "Nothing was added for it."));
         ExpectNoMessage(box, shown);
         // Slipped in all the same: Save says so and leaves the file.
         box->textCursor().insertText(QString::fromUtf8("\u0141"));
