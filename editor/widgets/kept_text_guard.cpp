@@ -22,16 +22,9 @@ void MarkHome(QWidget* box, TextHome home) {
 
 // The first character of the text Windows-1252 lacks, and where it stands.
 std::optional<std::pair<char32_t, qsizetype>> FirstUnkept(QStringView text) {
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
-                                                                                             : 1;
-        if (const auto beyond = platform::FirstBeyondAnsi(text.sliced(i, length))) {
-            return std::pair{*beyond, i};
-        }
-        i += length;
-    }
-    return std::nullopt;
+    const auto beyond = platform::FirstBeyondAnsi(text);
+    if (!beyond) return std::nullopt;
+    return std::pair{*beyond, text.indexOf(QString::fromUcs4(&*beyond, 1))};
 }
 
 // What an edit put in: the middle of `after` that `before` lacks.
