@@ -11,10 +11,6 @@ std::vector<std::string> AllFiles(const std::string& windowsFolder) {
     return platform::ListFiles(windowsFolder);
 }
 
-std::vector<std::string> FilesBeyondAnsi(const std::string& windowsFolder) {
-    return platform::ListFilesBeyondAnsi(windowsFolder);
-}
-
 std::vector<std::string> MapNames(const std::vector<std::string>& fileNames,
                                   std::string_view prefix) {
     std::vector<std::string> names;

@@ -1,5 +1,6 @@
 #include "editor/store/kept_text.h"
 
+#include <QString>
 #include <array>
 
 #include "platform/base/ansi.h"
@@ -7,7 +8,7 @@
 namespace kestrane {
 namespace {
 
-constexpr std::array<TextHomeRow, 14> kTextHomes{{
+constexpr std::array<TextHomeRow, 15> kTextHomes{{
     {TextHome::PlayerName, "The Player Name box",
      "User.ini keeps the player name as Windows-1252 text"},
     {TextHome::CharacterName, "The Character box",
@@ -33,7 +34,34 @@ constexpr std::array<TextHomeRow, 14> kTextHomes{{
      "the game reads its command line as Windows-1252 text"},
     {TextHome::ProfileName, "The New Profile Name box",
      "Kestrane.ini keeps the profile name as Windows-1252 text"},
+    {TextHome::ColouredName, "The Name Colorizer's name box",
+     "User.ini keeps the player name as Windows-1252 text"},
 }};
+
+bool ShowsItself(char32_t character) {
+    switch (QChar::category(character)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool EndsLine(QStringView text, qsizetype i) {
+    const QChar c = text[i];
+    if (c == '\r') return i + 1 == text.size() || text[i + 1] != '\n';  // CR LF ends at the LF
+    return c == '\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
 
 }  // namespace
 
@@ -44,11 +72,37 @@ const TextHomeRow& TextHomeOf(TextHome home) {
     return kTextHomes.front();
 }
 
+std::string NamedCharacter(char32_t character) {
+    if (!ShowsItself(character)) return platform::CharacterCode(character);
+    return platform::ToProgramText(QString::fromUcs4(&character, 1)) + ", " +
+           platform::CharacterCode(character);
+}
+
+int LineAt(QStringView text, qsizetype index) {
+    int line = 1;
+    for (qsizetype i = 0; i < index && i < text.size(); ++i) {
+        if (EndsLine(text, i)) ++line;
+    }
+    return line;
+}
+
+bool HasSeveralLines(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (EndsLine(text, i)) return true;
+    }
+    return false;
+}
+
 std::string UnkeptCharacterMessage(TextHome home, char32_t character, UnkeptWhen when,
-                                   std::string_view outcome) {
+                                   std::string_view outcome, int line) {
     const TextHomeRow& row = TextHomeOf(home);
+    std::string where;
+    if (line > 0) {
+        where = ", in line " + std::to_string(line) +
+                (when == UnkeptWhen::Typed ? " of the pasted text" : std::string());
+    }
     return std::string(row.box) + (when == UnkeptWhen::Typed ? " cannot hold" : " holds") +
-           " the character " + platform::CharacterCode(character) + ": " + std::string(row.keeps) +
+           " the character " + NamedCharacter(character) + where + ": " + std::string(row.keeps) +
            ", which has no such character." + (outcome.empty() ? "" : " " + std::string(outcome));
 }
 

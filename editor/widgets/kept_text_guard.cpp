@@ -2,13 +2,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 #include <QValidator>
 #include <QVariant>
+#include <utility>
 
+#include "editor/widgets/box_note.h"
+#include "editor/widgets/qt_text.h"
 #include "editor/widgets/rich_text_box.h"
 #include "platform/base/ansi.h"
-#include "platform/message_box.h"
 
 namespace kestrane {
 namespace {
@@ -19,14 +20,11 @@ void MarkHome(QWidget* box, TextHome home) {
     box->setProperty(kHomeProperty, static_cast<int>(home));
 }
 
-// Said once the refused edit is over, so the message box never opens in the middle of it.
-void TellLater(QWidget* box, TextHome home, char32_t character, bool many) {
-    QTimer::singleShot(0, box, [box, home, character, many] {
-        platform::ShowMessage(
-            UnkeptCharacterMessage(home, character, UnkeptWhen::Typed,
-                                   many ? kNoneOfTheTextAdded : kNothingAddedForIt),
-            platform::MsgButtons::Ok, {}, box->window());
-    });
+// The first character of the text Windows-1252 lacks, and where it stands.
+std::optional<std::pair<char32_t, qsizetype>> FirstUnkept(QStringView text) {
+    const auto beyond = platform::FirstBeyondAnsi(text);
+    if (!beyond) return std::nullopt;
+    return std::pair{*beyond, text.indexOf(QString::fromUcs4(&*beyond, 1))};
 }
 
 // What an edit put in: the middle of `after` that `before` lacks.
@@ -42,10 +40,6 @@ QString Inserted(const QString& before, const QString& after) {
     return after.mid(head, after.size() - head - tail);
 }
 
-bool ManyCharacters(const QString& text) {
-    return text.toUcs4().size() > 1;
-}
-
 // The line edit's own rule for an edit: one that would bring in such a character is undone by
 // the edit itself (undo history and all), so the box never holds it.
 class KeptTextValidator : public QValidator {
@@ -59,8 +53,7 @@ class KeptTextValidator : public QValidator {
         const auto beyond = platform::FirstBeyondAnsi(input);
         if (!beyond) return Acceptable;
         const QString inserted = Inserted(kept_, input);
-        TellLater(box_, home_, platform::FirstBeyondAnsi(inserted).value_or(*beyond),
-                  ManyCharacters(inserted));
+        NoteUnkeptText(box_, home_, FirstUnkept(inserted) ? inserted : input);
         return Invalid;
     }
 
@@ -84,10 +77,21 @@ void GuardKeptText(QComboBox* box, TextHome home) {
 void GuardKeptText(RichTextBox* box, TextHome home) {
     MarkHome(box, home);
     box->SetInsertCheck([box, home](const QString& text) {
-        const auto beyond = platform::FirstBeyondAnsi(text);
-        if (beyond) TellLater(box, home, *beyond, ManyCharacters(text));
-        return !beyond;
+        if (!FirstUnkept(text)) return true;
+        NoteUnkeptText(box, home, text);
+        return false;
     });
+}
+
+void NoteUnkeptText(QWidget* box, TextHome home, const QString& inserted,
+                    std::string_view outcome) {
+    const auto unkept = FirstUnkept(inserted);
+    if (!unkept) return;
+    const bool one = inserted.toUcs4().size() == 1;
+    if (outcome.empty()) outcome = one ? kNothingAddedForIt : kNoneOfTheTextAdded;
+    const int line = HasSeveralLines(inserted) ? LineAt(inserted, unkept->second) : 0;
+    ShowBoxNote(box, ProgramTextToQt(UnkeptCharacterMessage(home, unkept->first, UnkeptWhen::Typed,
+                                                            outcome, line)));
 }
 
 std::optional<std::string> HeldUnkeptText(const QWidget* box, std::string_view outcome) {
@@ -102,10 +106,11 @@ std::optional<std::string> HeldUnkeptText(const QWidget* box, std::string_view o
     } else if (const auto* rich = qobject_cast<const RichTextBox*>(box)) {
         text = rich->TypedText();
     }
-    const auto beyond = platform::FirstBeyondAnsi(text);
-    if (!beyond) return std::nullopt;
-    return UnkeptCharacterMessage(static_cast<TextHome>(home.toInt()), *beyond, UnkeptWhen::Held,
-                                  outcome);
+    const auto unkept = FirstUnkept(text);
+    if (!unkept) return std::nullopt;
+    const int line = HasSeveralLines(text) ? LineAt(text, unkept->second) : 0;
+    return UnkeptCharacterMessage(static_cast<TextHome>(home.toInt()), unkept->first,
+                                  UnkeptWhen::Held, outcome, line);
 }
 
 }  // namespace kestrane

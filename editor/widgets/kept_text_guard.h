@@ -1,8 +1,11 @@
 // Wires a box whose text reaches a file or the game's command line to the Windows-1252 rule:
 // typed, composed, pasted or dropped text holding a character Windows-1252 lacks is kept out
-// whole, and a message names the character, the box and the file. The box keeps what it held.
+// whole, and a note at the box names the character, the box and the file. The box keeps what
+// it held and where its caret stood; the note takes no focus, so the keys typed after the
+// refused one land in the box as they come.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +23,12 @@ class RichTextBox;
 void GuardKeptText(QLineEdit* box, TextHome home);
 void GuardKeptText(QComboBox* box, TextHome home);  // its edit field
 void GuardKeptText(RichTextBox* box, TextHome home);
+
+// The note of the rule at a box that keeps out `inserted` (or some of it) for its first
+// character Windows-1252 lacks, naming that character and, in a text of several lines, its
+// line. `outcome` ends the note; by default it says nothing of `inserted` was added.
+void NoteUnkeptText(QWidget* box, TextHome home, const QString& inserted,
+                    std::string_view outcome = {});
 
 // For a guarded box that holds such a character all the same (come in a way no guard sees), the
 // message naming it and ending with `outcome`; nothing when the text fits or the box is not

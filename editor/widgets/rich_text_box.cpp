@@ -33,10 +33,9 @@ constexpr int kResetSpan = 256 * 1024;
 constexpr QChar kLoneLf = QChar::LineSeparator;  // a line break inside the paragraph
 constexpr QChar kLoneCr = QChar(0x240D);         // SYMBOL FOR CARRIAGE RETURN
 
-// Bytes to the document's characters: CR LF starts a paragraph, a lone LF or CR stays one
+// The file's characters to the document's: CR LF starts a paragraph, a lone LF or CR stays one
 // character of its line. No Windows-1252 byte gives either stand-in.
-QString ToDocumentText(std::string_view bytes) {
-    QString text = platform::FromAnsi(bytes);
+QString ToDocumentText(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -53,6 +52,10 @@ QString ToDocumentText(std::string_view bytes) {
         }
     }
     return out;
+}
+
+QString ToDocumentText(std::string_view bytes) {
+    return ToDocumentText(platform::FromAnsi(bytes));
 }
 
 // The document's characters back to the file's, still as Unicode.
@@ -198,6 +201,14 @@ void RichTextBox::SetText(const std::string& bytes) {
     Reset();
     loaded_ = bytes;
     if (isVisible()) Start();
+}
+
+void RichTextBox::SetTypedText(const QString& text) {
+    Reset();
+    // Not the box's own change: the text stands as typed.
+    document()->setUndoRedoEnabled(false);
+    QTextCursor(document()).insertText(ToDocumentText(text), QTextCharFormat());
+    document()->setUndoRedoEnabled(true);
 }
 
 void RichTextBox::Reset() {

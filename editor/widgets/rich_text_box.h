@@ -45,6 +45,9 @@ class RichTextBox : public platform::PlainTextEdit {
     std::string Text() const;
     // Typed text is dropped; the undo history goes.
     void SetText(const std::string& bytes);
+    // The same for a text that may hold characters the files lack, each shown as it stands: the
+    // box holds it as typed text (TypedText() gives it back, Text() has "?" for such a one).
+    void SetTypedText(const QString& text);
     void AppendText(const std::string& bytes);
     // True when typing has changed the text since it was last set.
     bool Edited() const;

@@ -79,8 +79,7 @@ bool DeleteTree(const QString& folder) {
     return QDir().rmdir(folder) && ok;
 }
 
-std::vector<std::string> List(const std::string& windowsFolder, QDir::Filters kind,
-                              bool onlyBeyondAnsi = false) {
+std::vector<std::string> List(const std::string& windowsFolder, QDir::Filters kind) {
     std::vector<std::string> names;
     const QString host = Host(windowsFolder);
     if (host.isEmpty() || !QFileInfo(host).isDir()) return names;
@@ -88,7 +87,7 @@ std::vector<std::string> List(const std::string& windowsFolder, QDir::Filters ki
         kind | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     names.reserve(static_cast<size_t>(entries.size()));
     for (const QString& entry : entries) {
-        if (!onlyBeyondAnsi || !FitsAnsi(entry)) names.push_back(ToProgramText(entry));
+        names.push_back(ToProgramText(entry));
     }
     return names;
 }
@@ -125,10 +124,6 @@ bool DeleteFolderTree(const std::string& windowsPath) {
 
 std::vector<std::string> ListFiles(const std::string& windowsFolder) {
     return List(windowsFolder, QDir::Files);
-}
-
-std::vector<std::string> ListFilesBeyondAnsi(const std::string& windowsFolder) {
-    return List(windowsFolder, QDir::Files, true);
 }
 
 std::vector<std::string> ListSubfolders(const std::string& windowsFolder) {

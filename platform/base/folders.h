@@ -32,8 +32,6 @@ bool DeleteFolderTree(const std::string& windowsPath);
 // exist.
 std::vector<std::string> ListFiles(const std::string& windowsFolder);
 std::vector<std::string> ListSubfolders(const std::string& windowsFolder);
-// The names of ListFiles whose host name holds a character Windows-1252 lacks.
-std::vector<std::string> ListFilesBeyondAnsi(const std::string& windowsFolder);
 
 // Deletes one file, read-only or not. True when it existed and is gone; else `reason`, when
 // given, says why.

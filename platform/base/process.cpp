@@ -33,9 +33,12 @@ bool StartProgram(const std::string& windowsPath, const std::string& arguments,
     };
     // Wine joins the list back into the program's command line: the arguments' own text.
     const auto split = SplitForWine(arguments);
-    if (const auto* unjoinable = std::get_if<UnjoinableText>(&split)) {
-        return fail("Wine cannot pass the arguments as they stand. " + unjoinable->why +
-                    (unjoinable->part.empty() ? "" : " " + unjoinable->part));
+    if (const auto* unjoinable = std::get_if<std::vector<UnjoinableText>>(&split)) {
+        std::string why = "Wine cannot pass the arguments as they stand.";
+        for (const UnjoinableText& u : *unjoinable) {
+            why += (u.part.empty() ? " " : " " + u.part + ": ") + u.why;
+        }
+        return fail(why);
     }
     if (g_launchSink) {
         g_launchSink->push_back({windowsPath, arguments});

@@ -7,57 +7,88 @@ bool NeedsQuotes(std::string_view argument) {
     return argument.empty() || argument.find_first_of(" \t") != std::string_view::npos;
 }
 
-// The part from `start` up to the next blank.
-std::string_view PartAt(std::string_view text, size_t start) {
-    const size_t end = text.find(' ', start);
-    return text.substr(start, end == std::string_view::npos ? end : end - start);
-}
-
-UnjoinableText Unjoinable(std::string why, std::string_view part = {}) {
-    return {std::move(why), std::string(part)};
-}
-
-// A part that begins with a double quote, from `i` on; `i` ends just past the closing quote.
-std::variant<std::string, UnjoinableText> QuotedPart(std::string_view text, size_t& i) {
-    const size_t start = i++;
-    std::string argument;
+// The end of the part that starts at `start`: the next blank outside double quotes. A double
+// quote after an odd run of backslashes is a character; any other opens or closes a quoted
+// stretch, so a blank inside one stays in the part.
+size_t PartEnd(std::string_view text, size_t start) {
+    bool quoted = false;
+    size_t i = start;
     while (i < text.size()) {
         size_t backslashes = 0;
         while (i < text.size() && text[i] == '\\') {
             ++backslashes;
             ++i;
         }
-        if (i < text.size() && text[i] == '"') {
+        if (i == text.size()) break;
+        if (text[i] == '"') {
+            if (backslashes % 2 == 0) quoted = !quoted;
+        } else if (text[i] == ' ' && !quoted) {
+            break;
+        }
+        ++i;
+    }
+    return i;
+}
+
+// Why a part that is no argument of Wine's join holds a double quote where Wine writes none.
+std::string MisplacedQuotes(std::string_view part) {
+    if (part.find_first_of(" \t") != std::string_view::npos) {
+        return "It holds a blank but does not stand between double quotes as a whole: put the "
+               "whole part between double quotes, and remove the double quotes inside it or "
+               "write each as \\\".";
+    }
+    return "It holds a double quote inside it: write each double quote inside a part as \\\", "
+           "or remove them.";
+}
+
+// The argument a part gives, or why it gives none.
+struct PartReading {
+    std::string argument;
+    std::string why;  // empty: the part passes
+};
+
+PartReading Refused(std::string why) {
+    return {{}, std::move(why)};
+}
+
+// A part that begins with a double quote: Wine writes the argument so only when it needs the
+// quotes, and then nothing follows the closing one.
+PartReading QuotedPart(std::string_view part) {
+    std::string argument;
+    size_t i = 1;
+    while (i < part.size()) {
+        size_t backslashes = 0;
+        while (i < part.size() && part[i] == '\\') {
+            ++backslashes;
+            ++i;
+        }
+        if (i < part.size() && part[i] == '"') {
             // An odd run escapes the quote; an even one stands before the closing quote.
             argument.append(backslashes / 2, '\\');
             ++i;
             if (backslashes % 2 == 0) {
-                if (i < text.size() && text[i] != ' ') {
-                    return Unjoinable("This part goes on after its closing double quote:",
-                                      text.substr(start, PartAt(text, i).size() + i - start));
-                }
+                if (i < part.size()) return Refused(MisplacedQuotes(part));
                 if (!NeedsQuotes(argument)) {
-                    return Unjoinable(
-                        "This part stands in double quotes but holds no blank or tab, so they "
-                        "would not reach the game:",
-                        text.substr(start, i - start));
+                    return Refused(
+                        "It stands between double quotes but holds no blank or tab, so Wine "
+                        "would not write them: remove them, or write each as \\\".");
                 }
-                return argument;
+                return {std::move(argument), {}};
             }
             argument += '"';
             continue;
         }
         argument.append(backslashes, '\\');
-        if (i < text.size()) argument += text[i++];
+        if (i < part.size()) argument += part[i++];
     }
-    return Unjoinable("This part has no closing double quote:", text.substr(start));
+    return Refused(
+        "It has no closing double quote: end the part with one. A backslash just "
+        "before that quote is written twice, and a double quote inside the part "
+        "as \\\".");
 }
 
-// A part that does not begin with a double quote: up to the next blank.
-std::variant<std::string, UnjoinableText> PlainPart(std::string_view part) {
-    if (part.find('\t') != std::string_view::npos) {
-        return Unjoinable("This part holds a tab outside double quotes:", part);
-    }
+// A part that does not begin with a double quote.
+PartReading PlainPart(std::string_view part) {
     std::string argument;
     size_t backslashes = 0;
     for (char c : part) {
@@ -67,9 +98,7 @@ std::variant<std::string, UnjoinableText> PlainPart(std::string_view part) {
         }
         if (c == '"') {
             // Wine writes a quote inside an argument as an odd run of backslashes before it.
-            if (backslashes % 2 == 0) {
-                return Unjoinable("This part holds a double quote inside a word:", part);
-            }
+            if (backslashes % 2 == 0) return Refused(MisplacedQuotes(part));
             argument.append(backslashes / 2, '\\');
         } else {
             argument.append(backslashes, '\\');
@@ -78,7 +107,14 @@ std::variant<std::string, UnjoinableText> PlainPart(std::string_view part) {
         argument += c;
     }
     argument.append(backslashes, '\\');
-    return argument;
+    if (part.find('\t') != std::string_view::npos) {
+        return Refused("It holds a tab: put the whole part between double quotes.");
+    }
+    return {std::move(argument), {}};
+}
+
+std::string Blanks(size_t count) {
+    return count == 2 ? "Two blanks" : std::to_string(count) + " blanks";
 }
 
 }  // namespace
@@ -109,26 +145,43 @@ std::string WineJoin(const std::vector<std::string>& arguments) {
     return line;
 }
 
-std::variant<std::vector<std::string>, UnjoinableText> SplitForWine(std::string_view text) {
+std::variant<std::vector<std::string>, std::vector<UnjoinableText>> SplitForWine(
+    std::string_view text) {
     std::vector<std::string> arguments;
-    if (text.empty()) return arguments;
-    if (text.front() == ' ') return Unjoinable("The text starts with a blank.");
-    size_t i = 0;
-    std::string_view last;
-    while (true) {
-        const size_t start = i;
-        if (text[i] == ' ') {
-            return Unjoinable("Two blanks stand together after this part:", last);
-        }
-        auto part = text[i] == '"' ? QuotedPart(text, i) : PlainPart(PartAt(text, i));
-        if (auto* unjoinable = std::get_if<UnjoinableText>(&part)) return std::move(*unjoinable);
-        if (text[start] != '"') i += PartAt(text, start).size();
-        arguments.push_back(std::move(std::get<std::string>(part)));
-        last = text.substr(start, i - start);
-        if (i == text.size()) return arguments;
-        if (++i == text.size())
-            return Unjoinable("The text ends with a blank, after this part:", last);
+    std::vector<UnjoinableText> unjoinable;
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) i = text.size();
+    if (i > 0) {
+        unjoinable.push_back(
+            {i == 1 ? "The text starts with a blank: remove it."
+                    : "The text starts with " + std::to_string(i) + " blanks: remove them.",
+             {}});
     }
+    while (i < text.size()) {
+        const size_t end = PartEnd(text, i);
+        const std::string_view part = text.substr(i, end - i);
+        PartReading reading = part.front() == '"' ? QuotedPart(part) : PlainPart(part);
+        if (reading.why.empty()) {
+            arguments.push_back(std::move(reading.argument));
+        } else {
+            unjoinable.push_back({std::move(reading.why), std::string(part)});
+        }
+        i = text.find_first_not_of(' ', end);
+        if (i == std::string_view::npos) i = text.size();
+        const size_t blanks = i - end;
+        if (i == text.size() && blanks > 0) {
+            unjoinable.push_back({blanks == 1
+                                      ? "A blank ends the text after it: remove the blank."
+                                      : Blanks(blanks) + " end the text after it: remove them.",
+                                  std::string(part)});
+        } else if (blanks > 1) {
+            unjoinable.push_back({Blanks(blanks) + " stand together after it: " +
+                                      (blanks == 2 ? "remove one of them." : "leave one of them."),
+                                  std::string(part)});
+        }
+    }
+    if (!unjoinable.empty()) return unjoinable;
+    return arguments;
 }
 
 }  // namespace platform

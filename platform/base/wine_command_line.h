@@ -15,14 +15,17 @@ namespace platform {
 // quoted one the backslashes before the closing quote are doubled too.
 std::string WineJoin(const std::vector<std::string>& arguments);
 
-// Why a text is no join of any argument list: a sentence, and the part of the text it is about
-// (empty when the sentence says it all).
+// A part of a text that no argument list joins to, as the player set it apart (a blank outside
+// double quotes ends a part), whole; and a sentence on why and how to write it so that one
+// does. The sentence speaks of the part as "it"; with no part it is about the whole text.
 struct UnjoinableText {
     std::string why;
     std::string part;
 };
 
-// The argument list whose WineJoin is `text` exactly, or why there is none.
-std::variant<std::vector<std::string>, UnjoinableText> SplitForWine(std::string_view text);
+// The argument list whose WineJoin is `text` exactly, or every part that stands in the way, in
+// the order of the text.
+std::variant<std::vector<std::string>, std::vector<UnjoinableText>> SplitForWine(
+    std::string_view text);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/instant_action/game_types.h"
+#include "platform/base/ansi.h"
 
 namespace kestrane {
 namespace {
@@ -81,19 +82,13 @@ TEST(CommandLine, ValuesThatWouldBreakTheOptionsAreRefusedByName) {
         {{"DM-Rankin", "XGame.xDeathMatch", "5", 0, true, "Foo.Mut\tBar"},
          "The mutator class \"Foo.Mut\tBar\" cannot go into the game's command line: it holds "
          "a control character."},
-        // A class from a UTF-16 CacheRecords.ucl with a letter Windows-1252 lacks: its escape.
-        {{"DM-Rankin", "XGame.xDeathMatch", "5", 0, true,
-          "Mods.Mut\x81"
-          "0416uk"},
-         "The mutator class \"Mods.Mut\x81"
-         "0416uk\" cannot go into the game's command line: it "
-         "holds the character U+0416, which the game's text (Windows-1252) cannot hold."},
         // A cleared mutator is not sent, so its class does not matter.
         {{"DM-Rankin", "XGame.xDeathMatch", "5", 0, false, "Foo Bar"}, nullptr},
         {{"DM-Ranking-[1.1]", "XGame.xDeathMatch", "5", 0, false, ""}, nullptr},
     };
     for (const Case& c : cases) {
         const auto problem = CommandLineProblem(c.choices);
+        EXPECT_EQ(UncarriedNameProblem(c.choices), std::nullopt);
         if (c.message) {
             EXPECT_EQ(problem, std::optional<std::string>(c.message));
         } else {
@@ -102,9 +97,66 @@ TEST(CommandLine, ValuesThatWouldBreakTheOptionsAreRefusedByName) {
     }
 }
 
-// The box shows a letter Windows-1252 lacks in a chosen name as "?": with the player's text
-// typed around the name, that name still cannot reach the game; a box without it can.
-TEST(CommandLine, ANameTheBoxShowsWithAQuestionMarkIsFoundWithTextAroundIt) {
+// A map file or a mutator class whose name holds a character the game's text lacks (one
+// Windows-1252 has no byte for, or leaves undefined): the message names it, with the letter as it
+// is, and says to rename it. Names are program text, as the folder listing and the records give
+// them: "\x81" and four hex digits for such a letter.
+TEST(CommandLine, ANameBeyondTheGamesTextIsRefusedWithTheRenameSentence) {
+    const std::string beyond = ", which the game's text (Windows-1252) cannot hold.";
+    const std::string renameMap = " Rename the map file to play it.";
+    const std::string renameMutator =
+        " Rename the class in the mutator's package to use it, or clear the mutator.";
+    const struct {
+        InstantChoices choices;
+        std::string message;  // UTF-8
+    } cases[] = {
+        {{"DM-\x81"
+          "0410\x81"
+          "0440\x81"
+          "0435\x81"
+          "043D\x81"
+          "0430",
+          "XGame.xDeathMatch", "5", 0, false, ""},
+         "The map \"DM-\xD0\x90\xD1\x80\xD0\xB5\xD0\xBD\xD0\xB0\" cannot go into the game's "
+         "command "
+         "line: its file name holds the character \xD0\x90, U+0410" +
+             beyond + renameMap},
+        {{"DM-\x81"
+          "0081X",
+          "XGame.xDeathMatch", "5", 0, false, ""},
+         "The map \"DM-\xC2\x81X\" cannot go into the game's command line: its file name holds the "
+         "character U+0081" +
+             beyond + renameMap},
+        {{"DM-Rankin", "XGame.xDeathMatch", "5", 0, true,
+          "Mods.Mut\x81"
+          "0416uk"},
+         "The mutator class \"Mods.Mut\xD0\x96uk\" cannot go into the game's command line: it "
+         "holds the character \xD0\x96, U+0416" +
+             beyond + renameMutator},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const auto& problem :
+             {CommandLineProblem(c.choices), UncarriedNameProblem(c.choices)}) {
+            ASSERT_TRUE(problem);
+            EXPECT_EQ(platform::FromProgramText(*problem).toStdString(), c.message);
+        }
+    }
+    // A cleared mutator is not sent: its class does not matter.
+    const InstantChoices cleared{"DM-Rankin",
+                                 "XGame.xDeathMatch",
+                                 "5",
+                                 0,
+                                 false,
+                                 "Mods.Mut\x81"
+                                 "0416uk"};
+    EXPECT_EQ(CommandLineProblem(cleared), std::nullopt);
+    EXPECT_EQ(UncarriedNameProblem(cleared), std::nullopt);
+}
+
+// The box shows the letters of a chosen name as they are: with the player's text typed around
+// such a name, it still cannot reach the game; a box without it can.
+TEST(CommandLine, ANameTheGameCannotCarryIsFoundWithTextAroundIt) {
     const InstantChoices omega{
         "DM-\x81"
         "03A9mega",
@@ -124,20 +176,23 @@ TEST(CommandLine, ANameTheBoxShowsWithAQuestionMarkIsFoundWithTextAroundIt) {
     cleared.mutatorOn = false;
     const struct {
         const InstantChoices* choices;
-        const char* box;
+        const char* box;  // UTF-8
         bool carries;
     } cases[] = {
-        {&omega, "DM-?mega.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0 -nosound", true},
-        {&omega, "-log DM-?mega.ut2", true},
+        {&omega, "DM-\xCE\xA9mega.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0 -nosound",
+         true},
+        {&omega, "-log DM-\xCE\xA9mega.ut2", true},
+        {&omega, "DM-?mega.ut2?Game=XGame.xDeathMatch", false},
         {&omega, "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0", false},
         {&mutator,
-         "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0?Mutator=Mods.Mut?uk -x",
+         "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0?Mutator=Mods.Mut\xD0\x96uk "
+         "-x",
          true},
         {&mutator, "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0 -x", false},
-        {&cleared, "DM-Rankin.ut2?Game=XGame.xDeathMatch?Mutator=Mods.Mut?uk", false},
+        {&cleared, "DM-Rankin.ut2?Game=XGame.xDeathMatch?Mutator=Mods.Mut\xD0\x96uk", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CarriesUnshownName(*c.choices, c.box), c.carries) << c.box;
+        EXPECT_EQ(CarriesUncarriedName(*c.choices, QString::fromUtf8(c.box)), c.carries) << c.box;
     }
 }
 

@@ -43,72 +43,93 @@ TEST(WineCommandLine, JoinGivesTheLinesWineMakes) {
 }
 
 // Each text as typed into the argument box: the line the game gets after its program path, or
-// why it cannot get it, naming the part.
-TEST(WineCommandLine, TheBoxGoesThroughAsTypedOrSaysWhichPartCannot) {
+// every part that stands in the way, whole, with how to write it.
+TEST(WineCommandLine, TheBoxGoesThroughAsTypedOrSaysHowToWriteEachPartThatCannot) {
     struct Case {
         std::string text;
-        std::vector<std::string> arguments;  // when it goes through
-        UnjoinableText refused;              // when not
+        std::vector<std::string> arguments;     // when it goes through
+        std::vector<UnjoinableText> refused{};  // when not
     };
     const std::string rankin = kRankin;
+    const std::string wholeInQuotes =
+        "It holds a blank but does not stand between double quotes as a whole: put the whole part "
+        "between double quotes, and remove the double quotes inside it or write each as \\\".";
+    const std::string quoteInside =
+        "It holds a double quote inside it: write each double quote inside a part as \\\", or "
+        "remove them.";
     const Case cases[] = {
         {"\"DM-My Map.ut2\"?Game=XGame.xDeathMatch?Numbots=2",
          {},
-         {"This part goes on after its closing double quote:",
-          "\"DM-My Map.ut2\"?Game=XGame.xDeathMatch?Numbots=2"}},
+         {{wholeInQuotes, "\"DM-My Map.ut2\"?Game=XGame.xDeathMatch?Numbots=2"}}},
         {rankin + "?Name=\"Big Bob\"?Numbots=2",
          {},
-         {"This part holds a double quote inside a word:", rankin + "?Name=\"Big"}},
+         {{wholeInQuotes, rankin + "?Name=\"Big Bob\"?Numbots=2"}}},
         {rankin + " -log=\"C:\\My Logs\\game.log\"",
          {},
-         {"This part holds a double quote inside a word:", "-log=\"C:\\My"}},
+         {{wholeInQuotes, "-log=\"C:\\My Logs\\game.log\""}}},
         {rankin + "?Name=\\\"Q\\\"  -nosound \"\"",
          {},
-         {"Two blanks stand together after this part:", rankin + "?Name=\\\"Q\\\""}},
+         {{"Two blanks stand together after it: remove one of them.", rankin + "?Name=\\\"Q\\\""}}},
         // The same with one blank, and the other rows as Wine can pass them.
-        {rankin + "?Name=\\\"Q\\\" -nosound \"\"", {rankin + "?Name=\"Q\"", "-nosound", ""}, {}},
+        {rankin + "?Name=\\\"Q\\\" -nosound \"\"", {rankin + "?Name=\"Q\"", "-nosound", ""}},
         {"\"DM-My Map.ut2?Game=XGame.xDeathMatch?Numbots=2\"",
-         {"DM-My Map.ut2?Game=XGame.xDeathMatch?Numbots=2"},
-         {}},
-        {rankin + " \"-log=C:\\My Logs\\game.log\"", {rankin, "-log=C:\\My Logs\\game.log"}, {}},
-        {rankin + "?Numbots=5?Difficulty=0", {rankin + "?Numbots=5?Difficulty=0"}, {}},
-        {"DM-Caf\xE9.ut2?Name=Zo\xEB", {"DM-Caf\xE9.ut2?Name=Zo\xEB"}, {}},
-        {"", {}, {}},
-        {"a\\\\b \\\\\\\"x \"a b\\\\\" c\\", {"a\\\\b", "\\\"x", "a b\\", "c\\"}, {}},
-        {"\"tab\there\" x", {"tab\there", "x"}, {}},
+         {"DM-My Map.ut2?Game=XGame.xDeathMatch?Numbots=2"}},
+        {rankin + " \"-log=C:\\My Logs\\game.log\"", {rankin, "-log=C:\\My Logs\\game.log"}},
+        {rankin + "?Numbots=5?Difficulty=0", {rankin + "?Numbots=5?Difficulty=0"}},
+        {"DM-Caf\xE9.ut2?Name=Zo\xEB", {"DM-Caf\xE9.ut2?Name=Zo\xEB"}},
+        {"", {}},
+        {"a\\\\b \\\\\\\"x \"a b\\\\\" c\\", {"a\\\\b", "\\\"x", "a b\\", "c\\"}},
+        {"\"tab\there\" x", {"tab\there", "x"}},
         // Refused: blanks at either end, a tab outside quotes, quotes that Wine would drop or
         // that never close.
-        {" -nosound", {}, {"The text starts with a blank.", ""}},
-        {"-nosound ", {}, {"The text ends with a blank, after this part:", "-nosound"}},
-        {"a\tb", {}, {"This part holds a tab outside double quotes:", "a\tb"}},
+        {" -nosound", {}, {{"The text starts with a blank: remove it.", ""}}},
+        {"   -nosound", {}, {{"The text starts with 3 blanks: remove them.", ""}}},
+        {"-nosound ", {}, {{"A blank ends the text after it: remove the blank.", "-nosound"}}},
+        {"a\tb", {}, {{"It holds a tab: put the whole part between double quotes.", "a\tb"}}},
         {"\"DM-Rankin\" x",
          {},
-         {"This part stands in double quotes but holds no blank or tab, so they would not "
-          "reach the game:",
-          "\"DM-Rankin\""}},
+         {{"It stands between double quotes but holds no blank or tab, so Wine would not write "
+           "them: remove them, or write each as \\\".",
+           "\"DM-Rankin\""}}},
         {"x \"-log=C:\\My Logs\\\"",
          {},
-         {"This part has no closing double quote:", "\"-log=C:\\My Logs\\\""}},
-        {"a\"b", {}, {"This part holds a double quote inside a word:", "a\"b"}},
+         {{"It has no closing double quote: end the part with one. A backslash just before "
+           "that quote is written twice, and a double quote inside the part as \\\".",
+           "\"-log=C:\\My Logs\\\""}}},
+        {"a\"b", {}, {{quoteInside, "a\"b"}}},
+        {"\"a\"b", {}, {{quoteInside, "\"a\"b"}}},
+        // Every part that cannot pass, in the order of the text, each whole.
+        {"x\"y\"z   \"c d\"e ok -log=\"C:\\My Logs\" ",
+         {},
+         {{quoteInside, "x\"y\"z"},
+          {"3 blanks stand together after it: leave one of them.", "x\"y\"z"},
+          {wholeInQuotes, "\"c d\"e"},
+          {wholeInQuotes, "-log=\"C:\\My Logs\""},
+          {"A blank ends the text after it: remove the blank.", "-log=\"C:\\My Logs\""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const auto split = SplitForWine(c.text);
-        if (c.refused.why.empty()) {
+        if (c.refused.empty()) {
             ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(split))
-                << std::get<UnjoinableText>(split).why;
+                << std::get<1>(split).front().why;
             EXPECT_EQ(std::get<0>(split), c.arguments);
             EXPECT_EQ(WineJoin(std::get<0>(split)), c.text);
         } else {
-            ASSERT_TRUE(std::holds_alternative<UnjoinableText>(split));
-            EXPECT_EQ(std::get<UnjoinableText>(split).why, c.refused.why);
-            EXPECT_EQ(std::get<UnjoinableText>(split).part, c.refused.part);
+            ASSERT_TRUE(std::holds_alternative<std::vector<UnjoinableText>>(split));
+            const auto& refused = std::get<1>(split);
+            ASSERT_EQ(refused.size(), c.refused.size());
+            for (size_t k = 0; k < refused.size(); ++k) {
+                EXPECT_EQ(refused[k].why, c.refused[k].why) << k;
+                EXPECT_EQ(refused[k].part, c.refused[k].part) << k;
+            }
         }
     }
 }
 
 // Every text of up to six characters from the ones the join treats specially: an accepted one
-// joins back to itself, and every list's join splits back to that list.
+// joins back to itself, a refused one names something that stands in the way, each part as it
+// stands in the text, and every list's join splits back to that list.
 TEST(WineCommandLine, EveryAcceptedTextJoinsBackToItself) {
     constexpr char kAlphabet[] = {'a', ' ', '\t', '"', '\\'};
     std::vector<std::string> texts{""};
@@ -125,6 +146,12 @@ TEST(WineCommandLine, EveryAcceptedTextJoinsBackToItself) {
         if (const auto* arguments = std::get_if<std::vector<std::string>>(&split)) {
             ++accepted;
             EXPECT_EQ(WineJoin(*arguments), text);
+        } else {
+            const auto& refused = std::get<1>(split);
+            EXPECT_FALSE(refused.empty()) << text;
+            for (const UnjoinableText& u : refused) {
+                EXPECT_NE(text.find(u.part), std::string::npos) << text << " / " << u.part;
+            }
         }
         // Any text read as one argument list: its join goes back to that list.
         const std::vector<std::string> list{text, "x", text};

@@ -210,11 +210,24 @@ TEST_F(ColorNameTest, ComposedCharactersAreEncodedAndCountedOrRefusedWithAReason
     EXPECT_EQ(w.Name().Encoded(),
               "ab\xE9"
               "c\xF1\x80x");
-    ASSERT_EQ(responder->Messages().size(), 2u);
-    EXPECT_EQ(responder->Messages()[0].text,
-              "The name cannot hold the character U+03A9: User.ini keeps the player name as "
-              "Windows-1252 text, which has no such character. Nothing was added for it.");
-    EXPECT_NE(responder->Messages()[1].text.find("U+4E2D"), std::string::npos);
+    // Said beside the box, which keeps the keyboard: no message.
+    EXPECT_TRUE(responder->Messages().empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const auto* note = w.Keyboard_Text()->findChild<QLabel*>("BoxNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              "The Name Colorizer's name box cannot hold the character \xE4\xB8\xAD, U+4E2D: "
+              "User.ini keeps the player name as Windows-1252 text, which has no such character. "
+              "Nothing was added for it.");
+    compose({}, QString::fromUtf8("y\u03A9"));
+    EXPECT_EQ(note->text().toStdString(),
+              "The Name Colorizer's name box cannot hold the character \xCE\xA9, U+03A9: "
+              "User.ini keeps the player name as Windows-1252 text, which has no such character. "
+              "Only the characters Windows-1252 lacks were left out.");
+    EXPECT_EQ(w.Name().Encoded(),
+              "ab\xE9"
+              "c\xF1\x80xy");
 }
 
 }  // namespace

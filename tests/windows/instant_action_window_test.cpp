@@ -363,31 +363,49 @@ TEST_F(InstantActionTest, AMapNameTheGameCannotTakeIsRefused) {
     EXPECT_TRUE(w->isVisible());
 }
 
-// A map file name the game cannot take is listed whole, with its letters, and Play names the
-// real cause: a character Windows-1252 lacks, a backslash inside the host file name (never cut
-// to "slash").
-TEST_F(InstantActionTest, MapFileNamesBeyondTheGamesTextAreListedWholeAndRefusedWithTheirCause) {
+// A map file name the game cannot take is listed whole, with its letters, shown so in the
+// argument box, and Play names the real cause: a character Windows-1252 lacks or leaves
+// undefined (said at the box as soon as the map is chosen), a backslash inside the host file
+// name (never cut to "slash").
+TEST_F(InstantActionTest, MapFileNamesBeyondTheGamesTextAreShownWholeAndRefusedWithTheirCause) {
     frmInstantAction* w =
-        Open(test::kSmallUt2004Ini, {"DM-\xCE\xA9mega.ut2", "DM-back\\slash.ut2", "DM-Rankin.ut2"});
+        Open(test::kSmallUt2004Ini, {"DM-\xD0\x90\xD1\x80\xD0\xB5\xD0\xBD\xD0\xB0.ut2",
+                                     "DM-\xC2\x81X.ut2", "DM-back\\slash.ut2", "DM-Rankin.ut2"});
     ASSERT_NE(w, nullptr);
     Choose(w->cbx_GameType(), "DeathMatch");
     QListWidget* maps = w->ListBox_Maps();
-    ASSERT_EQ(maps->count(), 3);
+    ASSERT_EQ(maps->count(), 4);
+    const std::string beyond =
+        ", which the game's text (Windows-1252) cannot hold. Rename the map "
+        "file to play it.";
     const struct {
         const char* listed;
-        const char* message;
+        std::string message;
+        bool atTheBox;
     } cases[] = {
-        {"DM-\xCE\xA9mega",
-         "The map \"DM-\xCE\xA9mega\" cannot go into the game's command line: its file name "
-         "holds the character U+03A9, which the game's text (Windows-1252) cannot hold. Rename "
-         "the map file to play it."},
+        {"DM-\xD0\x90\xD1\x80\xD0\xB5\xD0\xBD\xD0\xB0",  // DM-Арена
+         "The map \"DM-\xD0\x90\xD1\x80\xD0\xB5\xD0\xBD\xD0\xB0\" cannot go into the game's "
+         "command line: its file name holds the character \xD0\x90, U+0410" +
+             beyond,
+         true},
+        {"DM-\xC2\x81X",
+         "The map \"DM-\xC2\x81X\" cannot go into the game's command line: its file name holds "
+         "the character U+0081" +
+             beyond,
+         true},
         {"DM-back\\slash",
          "The map \"DM-back\\slash\" cannot go into the game's command line: it holds a \"\\\", "
-         "which the game reads as a folder separator."},
+         "which the game reads as a folder separator.",
+         false},
     };
     auto rowOf = [maps](const QString& name) {
         const QList<QListWidgetItem*> found = maps->findItems(name, Qt::MatchExactly);
         return found.size() == 1 ? maps->row(found.front()) : -1;
+    };
+    RichTextBox* box = w->rtb_CmdArgs();
+    const auto note = [box]() {
+        const auto* label = box->findChild<QLabel*>("BoxNote");
+        return label && label->isVisible() ? label->text().toStdString() : std::string();
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.listed);
@@ -395,14 +413,17 @@ TEST_F(InstantActionTest, MapFileNamesBeyondTheGamesTextAreListedWholeAndRefused
         ASSERT_NE(row, -1);
         Click(maps, row);
         EXPECT_EQ(w->lblMap()->text().toStdString(), c.listed);
+        // Every letter as it is, never "?".
+        EXPECT_EQ(box->toPlainText().toStdString(),
+                  std::string(c.listed) + ".ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0");
+        EXPECT_EQ(note(), c.atTheBox ? c.message : std::string());
         const size_t before = responder->Messages().size();
         QTest::mouseClick(w->Play(), Qt::LeftButton);
         ASSERT_EQ(responder->Messages().size(), before + 1);
         EXPECT_EQ(platform::FromProgramText(responder->Messages().back().text).toStdString(),
                   c.message);
-        if (c.listed[3] == '\xCE') {
-            // The box shows the letter as "?": text typed on after it never lets that through.
-            RichTextBox* box = w->rtb_CmdArgs();
+        if (c.atTheBox) {
+            // Text typed on after the name never lets it through.
             box->moveCursor(QTextCursor::End);
             box->textCursor().insertText(" -nosound");
             QTest::mouseClick(w->Play(), Qt::LeftButton);
@@ -414,6 +435,7 @@ TEST_F(InstantActionTest, MapFileNamesBeyondTheGamesTextAreListedWholeAndRefused
     EXPECT_TRUE(launches.empty());
     ASSERT_NE(rowOf("DM-Rankin"), -1);
     Click(maps, rowOf("DM-Rankin"));
+    EXPECT_EQ(note(), "");
     QTest::mouseClick(w->Play(), Qt::LeftButton);
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].arguments.rfind("DM-Rankin.ut2?", 0), 0u) << launches[0].arguments;
@@ -607,33 +629,40 @@ TEST_F(InstantActionTest, PlaySendsCharactersBeyondAsciiAsThePlayerSeesThem) {
 }
 
 // The argument box goes to the game as its command line after the program path, through
-// Wine's join of the argument list: a text no list gives back is refused, naming the part, and
-// nothing is saved or started; one that goes through reaches wine as the list that makes it.
-TEST_F(InstantActionTest, TheArgumentBoxReachesTheGameAsTypedOrPlaySaysWhichPartCannot) {
+// Wine's join of the argument list: a text no list gives back is refused, naming every part that
+// cannot pass, whole, and how to write it; nothing is saved or started. One that goes through
+// reaches wine as the list that makes it.
+TEST_F(InstantActionTest, TheArgumentBoxReachesTheGameAsTypedOrPlaySaysHowToWriteEachPart) {
     const std::string rankin = "DM-Rankin.ut2?Game=XGame.xDeathMatch";
-    const std::string rule =
-        "\r\n\r\nWine gives the game its command line in parts set apart by one blank each; it "
-        "puts double quotes only around a whole part that holds a blank or a tab, and passes a "
-        "double quote inside a part only as \\\". The game was not started.";
-    const std::string head = "The Command Line Arguments cannot reach the game as they stand. ";
+    const std::string head =
+        "The Command Line Arguments cannot reach the game as they stand. Wine gives the game its "
+        "command line in parts set apart by one blank each; a part holding a blank or a tab "
+        "stands between double quotes as a whole, and a double quote inside a part is written "
+        "\\\".\r\n\r\n";
+    const std::string end = "\r\n\r\nThe game was not started.";
+    const std::string wholeInQuotes =
+        "It holds a blank but does not stand between double quotes as a whole: put the whole part "
+        "between double quotes, and remove the double quotes inside it or write each as \\\".";
     const std::pair<std::string, std::string> refused[] = {
         {"\"DM-My Map.ut2\"?Game=XGame.xDeathMatch?Numbots=2",
-         head +
-             "This part goes on after its closing double quote:\r\n"
-             "\"DM-My Map.ut2\"?Game=XGame.xDeathMatch?Numbots=2" +
-             rule},
+         head + "\"DM-My Map.ut2\"?Game=XGame.xDeathMatch?Numbots=2\r\n" + wholeInQuotes + end},
         {rankin + "?Name=\"Big Bob\"?Numbots=2",
-         head + "This part holds a double quote inside a word:\r\n" + rankin + "?Name=\"Big" +
-             rule},
+         head + rankin + "?Name=\"Big Bob\"?Numbots=2\r\n" + wholeInQuotes + end},
         {rankin + " -log=\"C:\\My Logs\\game.log\"",
-         head + "This part holds a double quote inside a word:\r\n-log=\"C:\\My" + rule},
+         head + "-log=\"C:\\My Logs\\game.log\"\r\n" + wholeInQuotes + end},
         {rankin + "?Name=\\\"Q\\\"  -nosound \"\"",
-         head + "Two blanks stand together after this part:\r\n" + rankin + "?Name=\\\"Q\\\"" +
-             rule},
+         head + rankin +
+             "?Name=\\\"Q\\\"\r\nTwo blanks stand together after it: remove one of them." + end},
+        // Every part that cannot pass.
+        {rankin + "  -ini=\"C:\\My Ini\\UT2004.ini\" -userini=\"C:\\My Ini\\User.ini\"",
+         head + rankin + "\r\nTwo blanks stand together after it: remove one of them.\r\n\r\n" +
+             "-ini=\"C:\\My Ini\\UT2004.ini\"\r\n" + wholeInQuotes + "\r\n\r\n" +
+             "-userini=\"C:\\My Ini\\User.ini\"\r\n" + wholeInQuotes + end},
     };
     frmInstantAction* w = Open(test::kSmallUt2004Ini, {"DM-Rankin.ut2"});
     ASSERT_NE(w, nullptr);
     for (const auto& [text, message] : refused) {
+        SCOPED_TRACE(text);
         w->rtb_CmdArgs()->SetText(text);
         QTest::mouseClick(w->Play(), Qt::LeftButton);
         ASSERT_FALSE(responder->Messages().empty());
@@ -644,6 +673,7 @@ TEST_F(InstantActionTest, TheArgumentBoxReachesTheGameAsTypedOrPlaySaysWhichPart
     EXPECT_EQ(SystemFile("UT2004.ini"), test::kSmallUt2004Ini);
     EXPECT_TRUE(w->isVisible());
 
+    // Written as the message says, the text reaches wine as the list that makes it.
     prefix->Write("UT2004/System/UT2004.exe", "MZ");
     platform::RecordLaunchesForTest(nullptr);
     StandInWine wine(true);
@@ -656,8 +686,9 @@ TEST_F(InstantActionTest, TheArgumentBoxReachesTheGameAsTypedOrPlaySaysWhichPart
                                             "-log=C:\\My Logs\\game.log", "-nosound"}));
 }
 
-// A letter the game's command line cannot carry never enters the box; one that came in a way
-// no guard sees stops Play before anything is saved or started.
+// A letter the game's command line cannot carry never enters the box, and the keys after it
+// land as typed; one that came in a way no guard sees stops Play before anything is saved or
+// started.
 TEST_F(InstantActionTest, TheArgumentBoxRefusesALetterTheGameCannotRead) {
     frmInstantAction* w = Open();
     ASSERT_NE(w, nullptr);
@@ -665,30 +696,34 @@ TEST_F(InstantActionTest, TheArgumentBoxRefusesALetterTheGameCannotRead) {
     const QString before = box->toPlainText();
     box->setFocus();
     box->moveCursor(QTextCursor::End);
-    for (const QChar c : QString::fromUtf8("?Name=\u0418\u0433")) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
+    for (const QChar c : QString::fromUtf8("?Name=\u0418\u0433or")) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
-    QApplication::clipboard()->setText(QString::fromUtf8("?Name=\u0418\u0433\u0440\u044C"));
-    QTest::keySequence(box, QKeySequence::Paste);
-    QApplication::processEvents();
     const std::string keeps =
         ": the game reads its command line as Windows-1252 text, which has no such character. ";
     const std::string typed = "The Command Line Arguments box cannot hold the character ";
-    ASSERT_EQ(responder->Messages().size(), 3u);
-    EXPECT_EQ(responder->Messages()[0].text,
-              typed + "U+0418" + keeps + "Nothing was added for it.");
-    EXPECT_EQ(responder->Messages()[1].text,
-              typed + "U+0433" + keeps + "Nothing was added for it.");
-    EXPECT_EQ(responder->Messages()[2].text,
-              typed + "U+0418" + keeps + "None of the new text was added.");
-    EXPECT_EQ(box->toPlainText(), before + "?Name=");
+    const auto* note = box->findChild<QLabel*>("BoxNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              typed + "\xD0\xB3, U+0433" + keeps + "Nothing was added for it.");
+    EXPECT_EQ(box->toPlainText(), before + "?Name=or");
+    QApplication::clipboard()->setText(QString::fromUtf8("?Name=\u0418\u0433\u0440\u044C"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(note->text().toStdString(),
+              typed + "\xD0\x98, U+0418" + keeps + "None of the new text was added.");
+    EXPECT_EQ(box->toPlainText(), before + "?Name=or");
+    EXPECT_TRUE(responder->Messages().empty());
 
     box->textCursor().insertText(QString::fromUtf8("\u0418"));
     QTest::mouseClick(w->Play(), Qt::LeftButton);
-    ASSERT_EQ(responder->Messages().size(), 4u);
-    EXPECT_EQ(responder->Messages()[3].text,
-              "The Command Line Arguments box holds the character U+0418" + keeps +
+    ASSERT_EQ(responder->Messages().size(), 1u);
+    EXPECT_EQ(platform::FromProgramText(responder->Messages()[0].text).toStdString(),
+              "The Command Line Arguments box holds the character \xD0\x98, U+0418" + keeps +
                   "The game was not started.");
     EXPECT_TRUE(launches.empty());
     EXPECT_EQ(SystemFile("UT2004.ini"), test::kSmallUt2004Ini);

@@ -1,21 +1,24 @@
 // Every box whose text reaches a game file or Kestrane.ini refuses a character Windows-1252
-// lacks, typed or pasted, with a message naming the character, the box and the file; a save
-// that meets one all the same says so and writes nothing, and no "?" ever stands for it.
+// lacks, typed or pasted: the keys typed after it land where the player typed them, and a note
+// at the box, which takes no focus, names the character, the box and the file. A save that meets
+// one all the same says so in a message and writes nothing; no "?" ever stands for it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "editor/widgets/rich_text_box.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/tools/new_profile_dialog.h"
+#include "platform/base/ansi.h"
 #include "tests/windows/editor_fixture.h"
 
 namespace kestrane {
@@ -28,110 +31,143 @@ constexpr const char* kUserIni =
     "Aliases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")\r\n\r\n"
     "[GUI2K4.UT2K4IRC_Page]\r\nNickName=Player\r\nFullName=A Player\r\n"
     "DefaultChannel=#ut2004\r\n";
+constexpr const char* kUt2004Ini =
+    "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n\r\n"
+    "[WinDrv.WindowsClient]\r\nFullscreenViewportX=1024\r\nFullscreenViewportY=768\r\n"
+    "TextureDetailInterface=Normal\r\n";
 
-// Typed into each box: the Ł and the ź are refused, the ó (a Windows-1252 letter) is kept.
-const QString kTyped = QString::fromUtf8("\u0141\u00F3d\u017A_player");
-const QString kKept = QString::fromUtf8("\u00F3d_player");
-constexpr const char* kKeptBytes =
-    "\xF3"
-    "d_player";
-const QString kPasted = QString::fromUtf8("\u0418\u0432\u0430\u043D");  // Иван
-
-// Each character as a key press that types it (QTest's own typing knows only Latin-1 keys).
-void TypeText(QWidget* widget, const QString& text) {
+// Each character as a key of its own, as a player's keyboard sends it: QTest's keys for ASCII,
+// a key carrying its text for any other letter.
+void TypeKeys(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 }
 
-std::string Typed(const std::string& box, const std::string& keeps, const char* code) {
-    return box + " cannot hold the character " + code + ": " + keeps +
-           ", which has no such character. Nothing was added for it.";
+QLabel* NoteOf(const QWidget* box) {
+    return box->findChild<QLabel*>("BoxNote", Qt::FindDirectChildrenOnly);
 }
 
-std::string Pasted(const std::string& box, const std::string& keeps) {
-    return box + " cannot hold the character U+0418: " + keeps +
-           ", which has no such character. None of the new text was added.";
+// The note shown at the box, in UTF-8; empty when none shows.
+std::string NoteAt(const QWidget* box) {
+    const QLabel* note = NoteOf(box);
+    return note && note->isVisible() ? note->text().toStdString() : std::string();
 }
+
+std::string Note(const std::string& box, const char* character, const std::string& keeps,
+                 const char* outcome) {
+    return box + " cannot hold the character " + character + ": " + keeps +
+           ", which has no such character. " + outcome;
+}
+
+struct Box {
+    QWidget* widget;
+    QString Text() const {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+        return static_cast<RichTextBox*>(widget)->toPlainText();
+    }
+    int Caret() const {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->cursorPosition();
+        return static_cast<RichTextBox*>(widget)->textCursor().position();
+    }
+    void PutCaret(int at) const {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->setCursorPosition(at);
+        auto* rich = static_cast<RichTextBox*>(widget);
+        QTextCursor cursor = rich->textCursor();
+        cursor.setPosition(at);
+        rich->setTextCursor(cursor);
+    }
+};
 
 class KeptTextTest : public test::EditorTest {
   protected:
-    std::vector<std::string> TakeMessages() {
+    // Nothing asked the player anything (since `shown` messages), and no window took the
+    // keyboard from the box.
+    void ExpectNoMessage(QWidget* box, size_t shown = 0) {
         QApplication::processEvents();
-        std::vector<std::string> texts;
-        for (const auto& m : responder->Messages()) texts.push_back(m.text);
-        const std::vector<std::string> fresh(texts.begin() + static_cast<long>(seen_), texts.end());
-        seen_ = texts.size();
-        return fresh;
+        EXPECT_EQ(responder->Messages().size(), shown) << LastMessage();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(box->hasFocus());
     }
-    // Types, then pastes, into the focused widget.
-    void TypeAndPaste(QWidget* widget) {
-        widget->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        TypeText(widget, kTyped);
-        QApplication::clipboard()->setText(kPasted);
-        QTest::keySequence(widget, QKeySequence::Paste);
+    std::string LastMessage() const {
+        return responder->Messages().empty()
+                   ? std::string()
+                   : platform::FromProgramText(responder->Messages().back().text).toStdString();
     }
-
-    size_t seen_ = 0;
 };
 
-TEST_F(KeptTextTest, EveryBoxOfTheTabsRefusesWhatUserIniCannotHoldAndTheSaveHasNoQuestionMark) {
-    StartShown(kUserIni);
+// Typed at a player's speed, key by key, into the middle of each box: a refused letter is left
+// out, the keys after it land in order at the caret, and the note names the letter itself.
+TEST_F(KeptTextTest, TheKeysTypedAfterARefusedLetterLandWhereTheyWereTyped) {
+    StartShown(kUserIni, kUt2004Ini);
     struct Row {
         const char* tab;
         ControlRef control;
         std::string box;
         std::string keeps;
-        const char* written;  // the line the save writes with the kept text
+        const char* written;  // the line the save writes; a video setting takes no name:
+                              // it is put back
     };
     const Row rows[] = {
         {"player",
          {"tbx_Name"},
          "The Player Name box",
          "User.ini keeps the player name as Windows-1252 text",
-         "Name="},
+         "Name=PPawe W\xF3jcik layer\r\n"},
         {"player",
          {"cb_Character"},
          "The Character box",
          "User.ini keeps the character's name as Windows-1252 text",
-         "Character="},
+         "Character=APawe W\xF3jcik mbrosia\r\n"},
         {"player",
          {"tbx_Stat_Name"},
          "The Stat Name box",
          "User.ini keeps the stats user name as Windows-1252 text",
-         "StatsUsername="},
+         "StatsUsername=pPawe W\xF3jcik layer1\r\n"},
         {"player",
          {"tbx_Stat_Pass"},
          "The Stat Password box",
          "User.ini keeps the stats password as Windows-1252 text",
-         "StatsPassword="},
+         "StatsPassword=sPawe W\xF3jcik ecret1\r\n"},
         {"irc",
          {"cbx_Channel"},
          "The Default Channel box",
          "User.ini keeps the IRC channel as Windows-1252 text",
-         "DefaultChannel="},
+         "DefaultChannel=#Pawe W\xF3jcik ut2004\r\n"},
         {"irc",
          {"tbx_IRC", 0},
          "The Nick Name box",
          "User.ini keeps the IRC nick name as Windows-1252 text",
-         "NickName="},
+         "NickName=PPawe W\xF3jcik layer\r\n"},
         {"irc",
          {"tbx_IRC", 1},
          "The Full Name box",
          "User.ini keeps the IRC full name as Windows-1252 text",
-         "FullName="},
+         "FullName=APawe W\xF3jcik  Player\r\n"},
         {"comm",
          {"RTB_Aliases"},
          "The Aliases box",
          "User.ini keeps the alias lines as Windows-1252 text",
-         "Aliases[0]=(Command=\"Jump\",Alias=Jump)"},
+         "\r\nAPawe W\xF3jcik liases[0]=(Command=\"Jump\",Alias=Jump)\r\n"},
         {"comm",
          {"RTB_TextToSpeechAlias"},
          "The Text To Speech Aliases box",
          "User.ini keeps the text-to-speech alias lines as Windows-1252 text",
-         "Aliases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")"},
+         "\r\nAPawe W\xF3jcik liases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")\r\n"},
+        {"video",
+         {"cbx_Video", 0},
+         "This Video box",
+         "UT2004.ini keeps the video settings as Windows-1252 text",
+         nullptr},
+        {"video",
+         {"cbx_Video", 2},
+         "This Video box",
+         "UT2004.ini keeps the video settings as Windows-1252 text",
+         nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.control.name) + " " + std::to_string(row.control.index));
@@ -140,35 +176,88 @@ TEST_F(KeptTextTest, EveryBoxOfTheTabsRefusesWhatUserIniCannotHoldAndTheSaveHasN
         QWidget* widget = Controls().Find(row.control);
         ASSERT_NE(widget, nullptr);
         if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
-        QString before;
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            edit->clear();
-        } else {
-            auto* rich = static_cast<RichTextBox*>(widget);
-            rich->moveCursor(QTextCursor::End);
-            before = rich->toPlainText();
-        }
-        TypeAndPaste(widget);
-        EXPECT_EQ(TakeMessages(), (std::vector<std::string>{Typed(row.box, row.keeps, "U+0141"),
-                                                            Typed(row.box, row.keeps, "U+017A"),
-                                                            Pasted(row.box, row.keeps)}));
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            EXPECT_EQ(edit->text(), kKept);
-        } else {
-            EXPECT_EQ(static_cast<RichTextBox*>(widget)->toPlainText(), before + kKept);
-        }
+        const Box box{widget};
+        widget->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        const QString before = box.Text();
+        box.PutCaret(1);
+
+        TypeKeys(widget, QString::fromUtf8("Pawe\u0142 W\u00F3jcik"));
+        EXPECT_EQ(box.Text(),
+                  before.left(1) + QString::fromUtf8("Pawe W\u00F3jcik") + before.mid(1));
+        EXPECT_EQ(box.Caret(), 1 + 11);
+        EXPECT_EQ(NoteAt(widget),
+                  Note(row.box, "\xC5\x82, U+0142", row.keeps, "Nothing was added for it."));
+        ExpectNoMessage(widget);
+
+        // A word of refused letters leaves only the blank between them.
+        TypeKeys(widget, QString::fromUtf8("\u0418\u0432\u0430\u043D \u041F\u0435\u0442\u0440"
+                                           "\u043E\u0432"));
+        EXPECT_EQ(box.Text(),
+                  before.left(1) + QString::fromUtf8("Pawe W\u00F3jcik ") + before.mid(1));
+        EXPECT_EQ(box.Caret(), 1 + 12);
+        EXPECT_EQ(NoteAt(widget),
+                  Note(row.box, "\xD0\xB2, U+0432", row.keeps, "Nothing was added for it."));
+        ExpectNoMessage(widget);
+        if (!row.written) static_cast<QLineEdit*>(widget)->setText(before);
     }
-    // Leaving a stats box checks its length only: both hold 9 characters.
+    // The save writes what the boxes show, the kept letters as the files' own bytes.
     Controls().Find({"pb_Player"})->setFocus();
     Trigger("frmFileSave");
-    EXPECT_TRUE(TakeMessages().empty());
-    const std::string user = SystemFile("User.ini");
-    EXPECT_EQ(user.find('?'), std::string::npos) << user;
+    EXPECT_TRUE(responder->Messages().empty()) << LastMessage();
+    const std::string files = SystemFile("User.ini") + SystemFile("UT2004.ini");
+    EXPECT_EQ(files.find('?'), std::string::npos) << files;
     for (const Row& row : rows) {
-        EXPECT_NE(user.find(std::string(row.written) + kKeptBytes + "\r\n"), std::string::npos)
-            << row.control.name << "\n"
-            << user;
+        if (!row.written) continue;
+        EXPECT_NE(files.find(row.written), std::string::npos) << row.control.name << "\n" << files;
     }
+}
+
+// A paste holding such a letter is refused whole; in a text of several lines the note says
+// which line holds it.
+TEST_F(KeptTextTest, ARefusedPasteNamesTheLetterAndInATextOfSeveralLinesItsLine) {
+    StartShown(kUserIni, kUt2004Ini);
+    auto* name = Controls().Get<QLineEdit>({"tbx_Name"});
+    name->setFocus(Qt::MouseFocusReason);
+    name->setCursorPosition(2);
+    QApplication::clipboard()->setText(QString::fromUtf8("\u0418\u0432\u0430\u043D"));  // Иван
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_EQ(name->text(), "Player");
+    EXPECT_EQ(name->cursorPosition(), 2);
+    EXPECT_EQ(NoteAt(name), Note("The Player Name box", "\xD0\x98, U+0418",
+                                 "User.ini keeps the player name as Windows-1252 text",
+                                 "None of the new text was added."));
+    ExpectNoMessage(name);
+
+    MainWindow().ShowTab("comm");
+    QApplication::processEvents();
+    auto* aliases = Controls().Get<RichTextBox>({"RTB_Aliases"});
+    aliases->setFocus(Qt::MouseFocusReason);
+    aliases->moveCursor(QTextCursor::End);
+    const QString before = aliases->toPlainText();
+    QApplication::clipboard()->setText(QString::fromUtf8(
+        "\nAliases[1]=(Command=\"say hi\",Alias=Hi)\r\n"
+        "Aliases[2]=(Command=\"say \u041F\u0440\u0438\u0432\u0435\u0442\",Alias=Pr)"));
+    QTest::keySequence(aliases, QKeySequence::Paste);
+    EXPECT_EQ(aliases->toPlainText(), before);
+    EXPECT_EQ(NoteAt(aliases),
+              "The Aliases box cannot hold the character \xD0\x9F, U+041F, in line 3 of the pasted "
+              "text: User.ini keeps the alias lines as Windows-1252 text, which has no such "
+              "character. None of the new text was added.");
+    ExpectNoMessage(aliases);
+
+    // The letters that fit go in whole.
+    QApplication::clipboard()->setText(
+        QString::fromUtf8("\r\nAliases[1]=(Command=\"say Caf\u00E9\","
+                          "Alias=Cafe)"));
+    QTest::keySequence(aliases, QKeySequence::Paste);
+    EXPECT_EQ(aliases->toPlainText(),
+              before + QString::fromUtf8("\nAliases[1]=(Command=\"say Caf\u00E9\",Alias=Cafe)"));
+    Trigger("frmFileSave");
+    EXPECT_TRUE(responder->Messages().empty());
+    EXPECT_NE(SystemFile("User.ini").find("Aliases[1]=(Command=\"say Caf\xE9\",Alias=Cafe)\r\n"),
+              std::string::npos)
+        << SystemFile("User.ini");
 }
 
 // A character that came in a way no guard sees (here: put in by hand) stops the save, which
@@ -181,48 +270,19 @@ TEST_F(KeptTextTest, FileSaveMeetingSuchACharacterWritesNothing) {
     MainWindow().ShowTab("comm");
     auto* aliases = Controls().Get<RichTextBox>({"RTB_Aliases"});
     aliases->moveCursor(QTextCursor::End);
-    aliases->textCursor().insertText(QString::fromUtf8(" \u0141\u00F3d\u017A"));
+    aliases->textCursor().insertText(QString::fromUtf8("\r\n\u0141\u00F3d\u017A"));
     Trigger("frmFileSave");
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<std::string>{
-                  "The Aliases box holds the character U+0141: User.ini keeps the alias lines as "
-                  "Windows-1252 text, which has no such character.\r\n"
-                  "The Player Name box holds the character U+0141: User.ini keeps the player "
-                  "name as Windows-1252 text, which has no such character.\r\n"
-                  "\r\nNothing was saved."}));
+    ASSERT_EQ(responder->Messages().size(), 1u);
+    EXPECT_EQ(LastMessage(),
+              "The Aliases box holds the character \xC5\x81, U+0141, in line 2: User.ini keeps "
+              "the alias lines as Windows-1252 text, which has no such character.\r\n"
+              "The Player Name box holds the character \xC5\x81, U+0141: User.ini keeps the "
+              "player name as Windows-1252 text, which has no such character.\r\n"
+              "\r\nNothing was saved.");
     EXPECT_EQ(SystemFile("User.ini"), kUserIni);
 }
 
-// The Video tab's combos take typed text too: a resolution and a detail level.
-TEST_F(KeptTextTest, TheVideoCombosRefuseWhatUt2004IniCannotHold) {
-    const std::string ut =
-        "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n\r\n"
-        "[WinDrv.WindowsClient]\r\nFullscreenViewportX=1024\r\nFullscreenViewportY=768\r\n"
-        "TextureDetailInterface=Normal\r\n";
-    StartShown(kUserIni, ut);
-    MainWindow().ShowTab("video");
-    QApplication::processEvents();
-    const std::string box = "This Video box";
-    const std::string keeps = "UT2004.ini keeps the video settings as Windows-1252 text";
-    for (const int index : {0, 2}) {
-        SCOPED_TRACE(index);
-        QLineEdit* edit = Controls().Get<QComboBox>({"cbx_Video", index})->lineEdit();
-        ASSERT_NE(edit, nullptr);
-        const QString before = edit->text();
-        edit->end(false);
-        TypeAndPaste(edit);
-        EXPECT_EQ(TakeMessages(),
-                  (std::vector<std::string>{Typed(box, keeps, "U+0141"),
-                                            Typed(box, keeps, "U+017A"), Pasted(box, keeps)}));
-        EXPECT_EQ(edit->text(), before + kKept);
-        edit->setText(before);
-    }
-    Trigger("frmFileSave");
-    EXPECT_TRUE(TakeMessages().empty());
-    EXPECT_EQ(SystemFile("UT2004.ini").find('?'), std::string::npos) << SystemFile("UT2004.ini");
-}
-
-TEST_F(KeptTextTest, TheRawBoxesRefuseItAndTheirSaveNeverWritesAQuestionMark) {
+TEST_F(KeptTextTest, TheRawBoxesSaveNeverWritesAQuestionMark) {
     StartShown(kUserIni);
     struct Row {
         int index;
@@ -241,48 +301,63 @@ TEST_F(KeptTextTest, TheRawBoxesRefuseItAndTheirSaveNeverWritesAQuestionMark) {
         QApplication::processEvents();
         auto* box = Controls().Get<RichTextBox>({"RTB_User", row.index});
         const std::string before = SystemFile(row.file);
+        const size_t shown = responder->Messages().size();
+        box->setFocus(Qt::MouseFocusReason);
         box->moveCursor(QTextCursor::Start);
-        TypeAndPaste(box);
-        EXPECT_EQ(TakeMessages(), (std::vector<std::string>{Typed(row.box, row.keeps, "U+0141"),
-                                                            Typed(row.box, row.keeps, "U+017A"),
-                                                            Pasted(row.box, row.keeps)}));
+        box->moveCursor(QTextCursor::Down);
+        // Typed at the start of the second line: the ó is kept, the Ł and the ź are not.
+        const int lineStart = box->textCursor().position();
+        TypeKeys(box, QString::fromUtf8("\u0141\u00F3d\u017A"));
+        EXPECT_EQ(box->textCursor().position(), lineStart + 2);
+        EXPECT_EQ(box->textCursor().block().text().left(2), QString::fromUtf8("\u00F3d"));
+        EXPECT_EQ(NoteAt(box),
+                  Note(row.box, "\xC5\xBA, U+017A", row.keeps, "Nothing was added for it."));
+        ExpectNoMessage(box, shown);
         // Slipped in all the same: Save says so and leaves the file.
         box->textCursor().insertText(QString::fromUtf8("\u0141"));
         Controls().Get<QAbstractButton>({"cb_SaveUser", row.index})->click();
-        EXPECT_EQ(
-            TakeMessages(),
-            (std::vector<std::string>{row.box + " holds the character U+0141: " + row.keeps +
-                                      ", which has no such character. Nothing was written."}));
+        EXPECT_EQ(LastMessage(),
+                  row.box + " holds the character \xC5\x81, U+0141, in line 2: " + row.keeps +
+                      ", which has no such character. Nothing was "
+                      "written.");
         EXPECT_EQ(SystemFile(row.file), before);
         // Without it, the kept letters are written as the file's own bytes.
         box->textCursor().deletePreviousChar();
+        const size_t messages = responder->Messages().size();
         Controls().Get<QAbstractButton>({"cb_SaveUser", row.index})->click();
-        EXPECT_TRUE(TakeMessages().empty());
-        EXPECT_EQ(SystemFile(row.file), kKeptBytes + before);
+        EXPECT_EQ(responder->Messages().size(), messages);
+        std::string want = before;
+        want.insert(want.find("\r\n") + 2,
+                    "\xF3"
+                    "d");
+        EXPECT_EQ(SystemFile(row.file), want);
     }
 }
 
-TEST_F(KeptTextTest, TheNewProfileNameRefusesWhatKestraneIniCannotHold) {
+TEST_F(KeptTextTest, TheNewProfileNameRefusesWhatKestraneIniCannotHoldBesideItsBox) {
     StartShown(kUserIni);
     const QDir profiles(QString::fromStdString(prefix->ProgramFolder() + "/Profiles"));
     const QStringList before = profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     Trigger("mnuNewProfile");
     frmNewProfile* dialog = NewProfileDialog();
     ASSERT_NE(dialog, nullptr);
+    QLineEdit* name = dialog->tbxNewProfile();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     const std::string box = "The New Profile Name box";
     const std::string keeps = "Kestrane.ini keeps the profile name as Windows-1252 text";
-    TypeAndPaste(dialog->tbxNewProfile());
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<std::string>{Typed(box, keeps, "U+0141"), Typed(box, keeps, "U+017A"),
-                                        Pasted(box, keeps)}));
-    EXPECT_EQ(dialog->tbxNewProfile()->text(), kKept);
+    TypeKeys(name, QString::fromUtf8("Pawe\u0142 W\u00F3jcik"));
+    EXPECT_EQ(name->text(), QString::fromUtf8("Pawe W\u00F3jcik"));
+    EXPECT_EQ(NoteAt(name), Note(box, "\xC5\x82, U+0142", keeps, "Nothing was added for it."));
+    ExpectNoMessage(name);
+    // The note stands beside the box, never over it.
+    const QRect boxOnScreen(name->mapToGlobal(QPoint(0, 0)), name->size());
+    EXPECT_FALSE(NoteOf(name)->frameGeometry().intersects(boxOnScreen));
 
-    dialog->tbxNewProfile()->setValidator(nullptr);
-    dialog->tbxNewProfile()->setText(QString::fromUtf8("\u0141\u00F3d\u017A"));
+    name->setValidator(nullptr);
+    name->setText(QString::fromUtf8("\u0141\u00F3d\u017A"));
     dialog->OKButton()->click();
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<std::string>{box + " holds the character U+0141: " + keeps +
-                                        ", which has no such character. No profile was made."}));
+    EXPECT_EQ(LastMessage(), box + " holds the character \xC5\x81, U+0141: " + keeps +
+                                 ", which has no such character. No profile was made.");
     EXPECT_EQ(NewProfileDialog(), dialog);
     EXPECT_EQ(profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
     EXPECT_EQ(ProgramFile("Kestrane.ini").find('?'), std::string::npos);

@@ -9,6 +9,7 @@
 
 #include "editor/binding/settings_walks.h"
 #include "editor/store/kept_text.h"
+#include "editor/widgets/kept_text_guard.h"
 #include "editor/widgets/name_colour_view.h"
 #include "editor/windows/main/main_window.h"
 #include "editor/windows/main/save_rule.h"
@@ -61,14 +62,16 @@ void TypedNameBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TypedNameBox::Take(const QString& text) {
-    QList<uint> refused;
+    bool refused = false;
+    bool othersTaken = false;
     for (const uint code : text.toUcs4()) {
         const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
         if (!platform::FitsAnsi(character)) {
-            refused.push_back(code);
+            refused = true;
             continue;
         }
         if (!window_.Keyboard_Text_KeyPress(platform::ToAnsi(character)[0])) continue;
+        othersTaken = true;
         CaretToEnd();
         QTextCharFormat format;
         format.setForeground(colour_);
@@ -76,7 +79,7 @@ void TypedNameBox::Take(const QString& text) {
         cursor.insertText(character, format);
         setTextCursor(cursor);
     }
-    if (!refused.isEmpty()) window_.RefuseCharacters(refused);
+    if (refused) window_.RefuseCharacters(text, othersTaken);
 }
 
 void TypedNameBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -202,18 +205,9 @@ bool frmColorName::Keyboard_Text_KeyPress(char c) {
     return true;
 }
 
-void frmColorName::RefuseCharacters(const QList<uint>& codes) {
-    std::string named;
-    for (const uint code : codes) {
-        if (!named.empty()) named += ", ";
-        named += platform::CharacterCode(code);
-    }
-    // The Player Name box's own words, for one character or several.
-    platform::ShowMessage("The name cannot hold the character" +
-                              std::string(codes.size() > 1 ? "s " : " ") + named + ": " +
-                              std::string(TextHomeOf(TextHome::PlayerName).keeps) +
-                              ", which has no such character. " + std::string(kNothingAddedForIt),
-                          platform::MsgButtons::Ok, {}, this);
+void frmColorName::RefuseCharacters(const QString& typed, bool othersTaken) {
+    NoteUnkeptText(typed_, TextHome::ColouredName, typed,
+                   othersTaken ? kOnlyThoseLeftOut : std::string_view{});
 }
 
 void frmColorName::btn_Clear_Click() {

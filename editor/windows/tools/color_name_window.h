@@ -57,8 +57,9 @@ class frmColorName : public QWidget {
     void Command1_Click();
     // A typed character: true when the typed box takes it.
     bool Keyboard_Text_KeyPress(char c);
-    // Says why characters without a byte in the file's 8-bit text were not taken.
-    void RefuseCharacters(const QList<uint>& codes);
+    // Says at the typed box, taking no focus, why the characters of `typed` without a byte in
+    // the file's 8-bit text were not taken (`othersTaken`: the rest of it was).
+    void RefuseCharacters(const QString& typed, bool othersTaken);
 
   private:
     explicit frmColorName(INI& owner);

@@ -22,6 +22,7 @@
 #include "editor/instant_action/mutator_records.h"
 #include "editor/store/number_readings.h"
 #include "editor/store/program_state.h"
+#include "editor/widgets/box_note.h"
 #include "editor/widgets/elided_label.h"
 #include "editor/widgets/field_rule.h"
 #include "editor/widgets/kept_text_guard.h"
@@ -355,9 +356,6 @@ void frmInstantAction::LoadMaplist(const std::string& gameType) {
         prefix = row->mapPrefix;
     }
     const std::vector<std::string> names = MapNames(files, prefix);
-    const std::vector<std::string> beyond =
-        MapNames(FilesBeyondAnsi(State().gameMapsFolder), prefix);
-    mapsBeyondAnsi_ = std::set<std::string>(beyond.begin(), beyond.end());
     listing_ = true;
     maps_->clear();
     QStringList items;
@@ -385,21 +383,37 @@ void frmInstantAction::ReadMutators() {
 
 InstantChoices frmInstantAction::Choices() const {
     const InstantActionState& s = InstantAction();
-    const std::string map = platform::ToProgramText(lblMap_->text());
-    return InstantChoices{map,
+    return InstantChoices{platform::ToProgramText(lblMap_->text()),
                           s.InstantGameClass,
                           Text(kBotsBox),
                           s.InstantBotSkill,
                           s.InstantMutatorOn,
-                          s.InstantMutatorClass,
-                          mapsBeyondAnsi_.contains(map)};
+                          s.InstantMutatorClass};
 }
 
+QString frmInstantAction::ShownArguments() const {
+    const QString typed = cmdArgs_->TypedText();
+    return typed.isEmpty() ? FileTextToQt(cmdArgs_->Text()) : typed;
+}
+
+// Every letter of a chosen name shows as it is; one the game's command line cannot carry is
+// said at once, at the box, as Play would say it.
 void frmInstantAction::CmdLineArgs() {
     // The bots box is filled before the lists exist.
     if (!cmdArgs_) return;
+    const InstantChoices choices = Choices();
+    const QString text = ProgramTextToQt(CommandLineText(choices));
     cmdArgs_->SetText({});
-    cmdArgs_->SetText(ShownCommandLineText(Choices()));
+    if (platform::FitsAnsi(text)) {
+        cmdArgs_->SetText(QtToFileText(text));
+    } else {
+        cmdArgs_->SetTypedText(text);
+    }
+    if (const auto problem = UncarriedNameProblem(choices)) {
+        ShowBoxNote(cmdArgs_, ProgramTextToQt(*problem));
+    } else {
+        HideBoxNote(cmdArgs_);
+    }
 }
 
 void frmInstantAction::cbx_GameType_Click() {
@@ -504,14 +518,17 @@ void frmInstantAction::Play_Click() {
         if (boxes_[static_cast<size_t>(i)]->hasFocus()) FinishTyping(i);
     }
     const InstantChoices choices = Choices();
-    const std::string arguments = cmdArgs_->Text();
+    const QString shown = ShownArguments();
     // Values the game cannot carry are refused; a text the player wrote into the box is theirs,
-    // and reaches the game as it stands or not at all.
-    std::optional<std::string> problem = HeldUnkeptText(cmdArgs_, "The game was not started.");
-    if (!problem &&
-        (arguments == ShownCommandLineText(choices) || CarriesUnshownName(choices, arguments))) {
+    // and reaches the game as it stands or not at all. A chosen name it still carries is said
+    // as the choice's own.
+    std::optional<std::string> problem;
+    if (shown == ProgramTextToQt(CommandLineText(choices)) ||
+        CarriesUncarriedName(choices, shown)) {
         problem = CommandLineProblem(choices);
     }
+    if (!problem) problem = HeldUnkeptText(cmdArgs_, "The game was not started.");
+    const std::string arguments = cmdArgs_->Text();
     if (!problem) problem = ArgumentsProblem(arguments);
     if (problem) {
         platform::ShowMessage(*problem, platform::MsgButtons::Ok, {}, this);

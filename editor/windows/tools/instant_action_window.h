@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <array>
-#include <set>
 #include <string>
 
 #include "editor/instant_action/action_settings.h"
@@ -77,6 +76,8 @@ class frmInstantAction : public QDialog, private OptionBoxes {
     void Form_Load();
     void ReadMutators();
     InstantChoices Choices() const;
+    // The argument box's text as the player sees it, every letter as it stands.
+    QString ShownArguments() const;
 
     // OptionBoxes: the tbx_Ass array.
     std::string Text(int box) const override;
@@ -108,8 +109,7 @@ class frmInstantAction : public QDialog, private OptionBoxes {
     QPushButton* play_ = nullptr;
     QPushButton* cancel_ = nullptr;
 
-    OptionValues loaded_;                   // what LoadActionSettings left in the option controls
-    std::set<std::string> mapsBeyondAnsi_;  // listed maps whose file name 8-bit text cannot hold
+    OptionValues loaded_;   // what LoadActionSettings left in the option controls
     bool listing_ = false;  // the lists are being rebuilt: their selection changes are no clicks
     bool filling_ = false;  // the option boxes are taking the file's values
 };
