@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/base/file_writer.h"
+#include "platform/base/host_files.h"
 #include "platform/base/own_record.h"
 #include "platform/base/paths.h"
 
@@ -87,7 +88,7 @@ bool ReadOwnFile(const std::string& windowsPath, size_t maxBytes, std::string& b
     }
     std::string data;
     const int readError = ReadOwnRecordBytes(fd, maxBytes + 1, data);
-    ::close(fd);
+    Host().Close(fd);
     if (readError != 0) return fail(std::generic_category().message(readError));
     if (data.size() > maxBytes) {
         return fail("it is larger than the " + std::to_string(maxBytes) +

@@ -19,20 +19,30 @@ FsResult TakeName(const std::string& temp, const std::string& file) {
     return Host().Link(temp, file);
 }
 
+bool Synced(int fd) {
+    const FsResult synced = Host().Sync(fd);
+    if (!synced.Done()) errno = synced.error;
+    return synced.Done();
+}
+
 }  // namespace
 
 int OpenOwnRecord(const std::string& hostFile, int flags) {
-    const int fd = ::open(hostFile.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
+    int fd = -1;
+    if (const FsResult opened = Host().Open(hostFile, flags | O_NOFOLLOW | O_NONBLOCK, 0666, fd);
+        !opened.Done()) {
+        errno = opened.error;
+        return -1;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+        Host().Close(fd);
         errno = EINVAL;
         return -1;
     }
     // A second name makes it another file's too: writing it would change that file.
     if (st.st_nlink != 1) {
-        ::close(fd);
+        Host().Close(fd);
         errno = EMLINK;
         return -1;
     }
@@ -83,34 +93,29 @@ bool IsPlainAbsolutePath(std::string_view line) {
 }
 
 void AppendOwnRecordLine(int fd, const std::string& line) {
-    const std::string whole = line + "\n";
     // One write of a short line: appended whole.
-    while (::write(fd, whole.data(), whole.size()) < 0 && errno == EINTR) {
-    }
+    int64_t written = 0;
+    Host().Write(fd, line + "\n", written);
 }
 
 bool WriteOwnRecordText(int fd, std::string_view text) {
-    for (size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    int64_t written = 0;
+    const FsResult result = Host().Write(fd, text, written);
+    if (!result.Done()) errno = result.error;
+    return result.Done();
 }
 
 int MakeOwnRecord(const std::string& hostFile, std::string_view text) {
     // A temporary file a kill leaves bears the programs' own name, which starts look for.
     TempFile temp;
-    if (const FsResult made = Host().MakeRecordTemp(hostFile, temp); !made.Done()) {
-        return made.error;
-    }
+    if (const FsResult made = Host().MakeTemp(hostFile, temp); !made.Done()) return made.error;
     ::fchmod(temp.fd, NewFileMode());
     struct stat mine {};
+    errno = 0;
     const bool whole =
-        WriteOwnRecordText(temp.fd, text) && ::fsync(temp.fd) == 0 && ::fstat(temp.fd, &mine) == 0;
+        WriteOwnRecordText(temp.fd, text) && Synced(temp.fd) && ::fstat(temp.fd, &mine) == 0;
     const int writeError = whole ? 0 : (errno != 0 ? errno : EIO);
-    ::close(temp.fd);
+    Host().Close(temp.fd);
     const FsResult named = whole ? TakeName(temp.path, hostFile) : FsResult::Failure(writeError);
     Host().Discard(-1, temp.path);
     if (named.Done()) {
@@ -123,12 +128,15 @@ int MakeOwnRecord(const std::string& hostFile, std::string_view text) {
     // Neither rename's flags nor hard links (exFAT, vfat, some FUSE and SMB mounts): the name is
     // made new and the text goes in after it, so that a kill on the way leaves a record whose
     // unfinished last line counts for nothing.
-    const int fd = ::open(hostFile.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
-                          NewFileMode());
-    if (fd < 0) return errno;
+    int fd = -1;
+    if (const FsResult made =
+            Host().Open(hostFile, O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW, NewFileMode(), fd);
+        !made.Done()) {
+        return made.error;
+    }
     // Made, even if not whole: a record's unfinished last line counts for nothing.
-    if (WriteOwnRecordText(fd, text)) ::fsync(fd);
-    ::close(fd);
+    if (WriteOwnRecordText(fd, text)) Host().Sync(fd);
+    Host().Close(fd);
     return 0;
 }
 

@@ -106,7 +106,7 @@ void KeepOnly(int fd, const std::string& text) {
     const size_t read = std::min(static_cast<size_t>(st.st_size), kOwnRecordCap);
     if (text.size() > read) {
         // It names folders the record did not hold (a start that found none made meanwhile).
-        if (::ftruncate(fd, 0) == 0) WriteOwnRecordText(fd, text);
+        if (Host().Truncate(fd, 0).Done()) WriteOwnRecordText(fd, text);
         return;
     }
     if (!text.empty()) {
@@ -114,9 +114,8 @@ void KeepOnly(int fd, const std::string& text) {
         whole.resize(read, '\n');
         if (!Host().WriteAt(fd, whole, 0).Done()) return;
     }
-    if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0) {
-        // Blank lines stay after the folders, which name nothing.
-    }
+    // Where it fails, blank lines stay after the folders, which name nothing.
+    Host().Truncate(fd, static_cast<int64_t>(text.size()));
 }
 
 void SweepProgramFolder(const StrayCopyPlaces& places) {
@@ -156,7 +155,7 @@ void TempFolderRecord::KeepOpen(int fd, bool writable, bool locked) {
 
 void TempFolderRecord::Release() {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) Host().Close(fd_);
     fd_ = -1;
     path_.clear();
     wanted_ = true;
@@ -242,7 +241,7 @@ void TempFolderRecord::Note(const std::string& hostFolder) {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (path_.empty()) return;
     if (fd_ >= 0 && !StillNamed()) {
-        ::close(fd_);
+        Host().Close(fd_);
         fd_ = -1;
         locked_ = false;
     }

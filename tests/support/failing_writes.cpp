@@ -41,8 +41,8 @@ DiskFullAt::DiskFullAt(int file) {
     SetWriteWatchForTest(
         [state = state_](const std::string& target) { state->attempts.push_back(target); });
     SetWriteFaultForTest([file, state = state_](WriteStep step, int64_t) {
-        const bool toDisk = step == WriteStep::Write || step == WriteStep::Flush;
-        if (!toDisk || state->failed || static_cast<int>(state->attempts.size()) != file + 1) {
+        if (file < 0 || step != WriteStep::Write || state->failed ||
+            static_cast<int>(state->attempts.size()) != file + 1) {
             return 0;
         }
         state->failed = true;

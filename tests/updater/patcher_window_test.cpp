@@ -304,9 +304,8 @@ TEST_F(PatcherWindowTest, AnUnpackingTheDiskCutsShortFailsNamingTheFile) {
         SetEndProgramHandlerForTest([this] { ++ended_; });
         prefix_.Write("Kestrane/Maps/Pack.ut2", "old map");
         server_.Serve("/Pack.zip", {200, Zip({{"Pack.ut2", std::string(c.size, 'm')}})});
-        // The archive's own download is one final flush that goes through.
-        const int passing = c.step == kestrane::test::WriteStep::Flush ? 1 : 0;
-        kestrane::test::FailingWrites failing(c.step, c.error, passing);
+        // The archive's own download is one write that goes through.
+        kestrane::test::FailingWrites failing(c.step, c.error, 1);
         const std::string log = Run();
         EXPECT_EQ(failing.Failed(), 1);
         EXPECT_EQ(LastLine(log),
@@ -553,7 +552,7 @@ TEST_F(PatcherWindowTest, TheNextStartRemovesWhatAKilledRunLeftAtAnyDepth) {
         return extra;
     };
     const Case cases[] = {
-        {"during the download", WriteStep::Flush, 0, true, with({"a/b/c/Pack.zip"})},
+        {"during the download", WriteStep::Write, 0, true, with({"a/b/c/Pack.zip"})},
         {"as the archive took its name", WriteStep::SyncFolder, 0, false, with({"a/b/c/Pack.zip"})},
         {"before the unpacking", WriteStep::Create, 1, false, with({"a/b/c/Pack.zip"})},
         {"during the unpacking", WriteStep::Create, 2, false, with({"a/b/c/Pack.zip"})},
@@ -568,7 +567,7 @@ TEST_F(PatcherWindowTest, TheNextStartRemovesWhatAKilledRunLeftAtAnyDepth) {
         if (c.playersArchive) prefix_.Write("Kestrane/Maps/a/b/c/Pack.zip", "the player's zip");
         ASSERT_TRUE(RunKilled(server_.Url("/update.txt"), prefix_.ProgramFolder(), c.step, c.nth));
         std::vector<std::string> left = Tree(maps);
-        EXPECT_EQ(HoldsACopy(left), c.step == WriteStep::Flush || c.nth == 2);
+        EXPECT_EQ(HoldsACopy(left), c.step == WriteStep::Write || c.nth == 2);
         left.erase(std::remove_if(left.begin(), left.end(),
                                   [](const std::string& path) {
                                       return path.find(".kestrane-tmp-") != std::string::npos;
@@ -681,7 +680,7 @@ TEST_F(PatcherWindowTest, ThePlayersFileOnAKilledDownloadsInodeStays) {
     const std::string record = prefix_.ProgramFolder() + "/Patchwell Downloads.txt";
     const std::string archive = maps + "/Pack.zip";
     const std::pair<const char*, WriteStep> kills[] = {{"during the body", WriteStep::Write},
-                                                       {"before the rename", WriteStep::Flush}};
+                                                       {"before the rename", WriteStep::Sync}};
     int reused = 0;
     for (const auto& [what, step] : kills) {
         SCOPED_TRACE(what);
