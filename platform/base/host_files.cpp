@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
-#include <set>
 #include <system_error>
 
 #include "platform/base/host_calls.h"
@@ -30,6 +29,10 @@ bool Forbidden(int error) {
 // Another process holds the lock.
 bool Held(int error) {
     return error == EWOULDBLOCK;
+}
+// No lock service: an NFS share without it.
+bool NoLockService(int error) {
+    return error == ENOLCK;
 }
 // Nothing under the name, or a link or a file on the way to it.
 bool NotThere(int error) {
@@ -58,13 +61,16 @@ class Learned {
         const std::lock_guard<std::mutex> lock(mutex_);
         folders_[folder].links = true;
     }
-    bool NoLocksOn(dev_t device) {
+    // What a file or folder's lock was refused with, where the refusal said the file system
+    // has none: 0 where never.
+    int NoLocksOn(const struct stat& object) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        return noLocks_.count(device) > 0;
+        const auto it = noLocks_.find({object.st_dev, object.st_ino});
+        return it == noLocks_.end() ? 0 : it->second;
     }
-    void NoLocks(dev_t device) {
+    void NoLocks(const struct stat& object, int error) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        noLocks_.insert(device);
+        noLocks_[{object.st_dev, object.st_ino}] = error;
     }
     void Forget() {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -75,7 +81,7 @@ class Learned {
   private:
     std::mutex mutex_;
     std::map<std::string, Lacking> folders_;
-    std::set<dev_t> noLocks_;  // file systems found without locks, by device
+    std::map<std::pair<dev_t, ino_t>, int> noLocks_;  // by device and inode
 };
 
 Learned& Learning() {
@@ -114,12 +120,14 @@ FsResult LinkAnswer(int error) {
     return FsResult::Failure(error);
 }
 
-// EWOULDBLOCK: another process holds the lock. Anything else: no locks here (an NFS share
-// without its lock service answers ENOLCK).
+// Each lock is its own answer. No locks on this file system: ENOLCK (an NFS share without its
+// lock service), or the call lacking. Any other refusal is this lock's own and says nothing of
+// another: NFS with its lock service takes flock as a lock of the whole file, so an exclusive
+// lock needs a file open for writing (EBADF), and a folder's may be refused where a file's is not.
 FsResult LockAnswer(int error) {
     if (error == 0) return FsResult::Ok();
-    if (Held(error)) return FsResult::Failure(error);
-    return FsResult::Refused(error);
+    if (NoLockService(error) || Lacks(error)) return FsResult::Refused(error);
+    return FsResult::Failure(error);
 }
 
 FsResult MakeTempFile(const std::string& target, TempFile& made) {
@@ -266,15 +274,16 @@ FsResult HostFiles::Lock(int fd, LockKind kind) {
     const int operation = kind == LockKind::Shared            ? LOCK_SH
                           : kind == LockKind::ExclusiveNoWait ? LOCK_EX | LOCK_NB
                                                               : LOCK_UN;
+    // What is learned is kept for the very file or folder that answered.
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
-    if (known && kind != LockKind::Unlock && Learning().NoLocksOn(st.st_dev)) {
-        return FsResult::Refused(ENOLCK);
+    if (known && kind != LockKind::Unlock) {
+        if (const int refused = Learning().NoLocksOn(st)) return FsResult::Refused(refused);
     }
     while (Calls().flock(fd, operation) != 0) {
         if (errno == EINTR) continue;
         const FsResult answer = LockAnswer(errno);
-        if (answer.NotSupported() && known) Learning().NoLocks(st.st_dev);
+        if (answer.NotSupported() && known) Learning().NoLocks(st, answer.error);
         return answer;
     }
     return FsResult::Ok();

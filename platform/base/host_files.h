@@ -105,7 +105,9 @@ class HostFiles {
     FsResult Remove(int folderFd, const std::string& name);
     FsResult RemoveFolder(int folderFd, const std::string& name);
     FsResult MakeFolder(const std::string& path);
-    // flock: not supported where the file system has no locks.
+    // flock: not supported where the file system has no locks (learned for this file or folder
+    // alone); failed where another holds it (HeldElsewhere), or where this lock cannot be had
+    // for a reason of its own (an exclusive lock on NFS needs a file open for writing).
     FsResult Lock(int fd, LockKind kind);
 
     // Undoing a step that went before; nothing is decided on their answer.

@@ -170,6 +170,7 @@ FolderClaim ProgramFolderClaim::TakeLockOrRunningFile() {
     }
     Host().Close(fd);
     if (locked.HeldElsewhere()) return FolderClaim::HeldByAnother;
+    // No locks here, or none on this folder (NFS may refuse a folder's): the running file.
     return MakeRunningFile();
 }
 
@@ -203,12 +204,13 @@ bool ProgramFolderClaim::TakeBack() {
     if (folder_.empty()) return true;
     if (fd_ >= 0) {
         const FsResult locked = Host().Lock(fd_, LockKind::ExclusiveNoWait);
-        if (!locked.NotSupported()) {
+        if (locked.Done() || locked.HeldElsewhere()) {
             locked_ = locked.Done();
             return locked_;
         }
-        // Locks refused now: an editor that started meanwhile says it runs in its running file,
-        // as at a start without locks, and from here on that file stands for the lock.
+        // The lock refused now: an editor that started meanwhile says it runs in its running
+        // file, as at a start where the folder's lock is refused, and from here on that file
+        // stands for the lock.
         Host().Close(fd_);
         fd_ = -1;
         return MayRun(MakeRunningFile());

@@ -218,11 +218,12 @@ StrayCleanUp TempFolderRecord::CleanUp(const std::string& hostRecordFile,
         KeepOpen(fd, writable, shared);
         return StrayCleanUp::OtherProgramRunning;
     }
-    // Without locks nothing tells whether another program writes; with a record only now made,
-    // a program that started while there was none may be writing without a lock. The record
-    // names the folders for a later start.
+    // Without the exclusive lock nothing tells whether another program writes; with a record
+    // only now made, a program that started while there was none may be writing without a lock.
+    // The record names the folders for a later start. The shared lock is asked for all the same:
+    // a refused exclusive one says nothing of it (NFS takes one only on a file open for writing).
     if (!locked.Done() || made) {
-        const bool shared = locked.Done() && TakeLock(fd, LockKind::Shared).Done();
+        const bool shared = TakeLock(fd, LockKind::Shared).Done();
         KeepOpen(fd, writable, shared);
         return StrayCleanUp::NotKnown;
     }

@@ -394,36 +394,49 @@ class Writer {
 // While another program writes, a start removes nothing and keeps the record, however that
 // program holds it: by a lock on a record it can write, on one it can only read (another
 // user's, or one made read-only), or by a record it made later because none could be made at
-// its start. A start where locks are refused removes nothing either.
+// its start. So on an NFS share with its lock service, where the editor's lock on the program
+// folder may be refused (the editor then says it runs in its running file) and an exclusive lock
+// needs a file open for writing: a refused lock says nothing of another. A start where the file
+// system has no locks removes nothing either.
 TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
     const std::string system = Game("System");
+    using kestrane::test::HostCallSeen;
+    using kestrane::test::NfsLock;
     struct Case {
         const char* what;
-        std::function<void()> prepare;  // in this process, before the writer starts
-        std::function<void()> start;    // the writer's own start
-        bool locksRefused;              // for both
-        bool noted;                     // the writer could note its folder
+        std::function<void()> prepare;        // in this process, before the writer starts
+        std::function<void()> start;          // the writer's own start
+        kestrane::test::HostCallFault locks;  // how the file system answers locks (null: as ext4)
+        bool noted;                           // the writer could note its folder
         StrayCleanUp result;
     };
     const auto editorStart = [this] { platform::Run().CleanUpAtStart(Editor()); };
+    // The editor's start: its program folder first, then the record.
+    const auto claimingStart = [this] {
+        platform::Run().ClaimProgramFolder(Host(""));
+        platform::Run().CleanUpAtStart(Editor());
+    };
+    const auto readOnlyRecord = [this] {
+        Kept();
+        ASSERT_EQ(::chmod(Record().c_str(), 0444), 0);
+        ASSERT_EQ(::chmod(dir_.path().toUtf8().constData(), 0777), 0);
+        QDir().mkpath(QString::fromStdString(Game("System")));
+        ASSERT_EQ(::chmod(Game("").c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(Game("System").c_str(), 0777), 0);
+    };
+    const auto otherUsersStart = [this] {
+        // Another user, where the tests run as root: mode bits then hold for it.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
+        platform::Run().CleanUpAtStart(Editor());
+    };
+    const auto nfs = [](int folders) {
+        return [folders](const HostCallSeen& call) { return NfsLock(call, true, folders); };
+    };
     const Case cases[] = {
-        {"a record it can write", [this] { Kept(); }, editorStart, false, true,
+        {"a record it can write", [this] { Kept(); }, editorStart, nullptr, true,
          StrayCleanUp::OtherProgramRunning},
-        {"a record it can only read",
-         [this] {
-             Kept();
-             ASSERT_EQ(::chmod(Record().c_str(), 0444), 0);
-             ASSERT_EQ(::chmod(dir_.path().toUtf8().constData(), 0777), 0);
-             QDir().mkpath(QString::fromStdString(Game("System")));
-             ASSERT_EQ(::chmod(Game("").c_str(), 0777), 0);
-             ASSERT_EQ(::chmod(Game("System").c_str(), 0777), 0);
-         },
-         [this] {
-             // Another user, where the tests run as root: mode bits then hold for it.
-             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
-             platform::Run().CleanUpAtStart(Editor());
-         },
-         false, false, StrayCleanUp::OtherProgramRunning},
+        {"a record it can only read", readOnlyRecord, otherUsersStart, nullptr, false,
+         StrayCleanUp::OtherProgramRunning},
         {"a record made after its start",
          [this] {
              QDir().mkpath(QString::fromStdString(Host("")));
@@ -435,8 +448,18 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
              ::unlink(Record().c_str());
              Kept();
          },
-         false, true, StrayCleanUp::OtherProgramRunning},
-        {"locks refused", [this] { Kept(); }, editorStart, true, true, StrayCleanUp::NotKnown},
+         nullptr, true, StrayCleanUp::OtherProgramRunning},
+        {"NFS with its lock service, the folder's lock taken", [this] { Kept(); }, claimingStart,
+         nfs(0), true, StrayCleanUp::OtherProgramRunning},
+        {"NFS with its lock service, the folder's lock refused (EBADF)", [this] { Kept(); },
+         claimingStart, nfs(EBADF), true, StrayCleanUp::OtherProgramRunning},
+        {"NFS with its lock service, the folder's lock refused (EOPNOTSUPP)", [this] { Kept(); },
+         claimingStart, nfs(EOPNOTSUPP), true, StrayCleanUp::OtherProgramRunning},
+        {"NFS with its lock service, a record it can only read", readOnlyRecord, otherUsersStart,
+         nfs(0), false, StrayCleanUp::OtherProgramRunning},
+        {"NFS without its lock service", [this] { Kept(); }, claimingStart,
+         [](const HostCallSeen& call) { return NfsLock(call, false); }, true,
+         StrayCleanUp::NotKnown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -444,26 +467,21 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
         QDir(QString::fromStdString(Game(""))).removeRecursively();
         c.prepare();
         QDir().mkpath(QString::fromStdString(system));
-        const auto refuseLocks = [&] {
-            if (!c.locksRefused) return;
-            kestrane::test::SetWriteFaultForTest(
-                [](WriteStep step, int64_t) { return step == WriteStep::Lock ? ENOLCK : 0; });
-        };
         Writer writer(
             [&] {
-                refuseLocks();
+                kestrane::test::SetHostCallFaultForTest(c.locks);
                 c.start();
             },
             system);
         ASSERT_TRUE(writer.Ready());
-        refuseLocks();
+        kestrane::test::SetHostCallFaultForTest(c.locks);
         EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), c.result);
         EXPECT_EQ(FolderEntries(system).size(), 1u);
         EXPECT_TRUE(writer.Finish());
         EXPECT_EQ(FolderEntries(system), std::vector<std::string>{"User.ini"});
         EXPECT_EQ(ReadHostFile(system + "/User.ini"), "saved");
         EXPECT_EQ(ReadHostFile(Record()).find(system + "\n") != std::string::npos, c.noted);
-        kestrane::test::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetHostCallFaultForTest(nullptr);
         platform::Run().EndRun();
         // Alone again, with locks, the next start cleans and empties the record it can write.
         ::chmod(Record().c_str(), 0644);
@@ -473,10 +491,13 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
     }
 }
 
-// The owner of the run says what it holds: the program folder's lock (or, without locks, the
-// running file standing for it) and the record's shared lock, both let go of for a hand-over
-// and taken back, and nothing once the run ends.
+// The owner of the run says what it holds: the program folder's lock (or, where that lock is
+// refused, the running file standing for it) and the record's shared lock, both let go of for a
+// hand-over and taken back, and nothing once the run ends. A folder's lock refused says nothing
+// of the record's: on an NFS share with its lock service the record is locked whatever the
+// folder's lock answers; without the service nothing is.
 TEST_F(TempFolderRecordTest, TheRunSaysWhatItHoldsThroughAHandOver) {
+    using kestrane::test::HostCallSeen;
     using platform::FolderClaim;
     using platform::RunHoldings;
     const auto same = [](const RunHoldings& a, const RunHoldings& b) {
@@ -484,30 +505,52 @@ TEST_F(TempFolderRecordTest, TheRunSaysWhatItHoldsThroughAHandOver) {
                a.tempFolderRecord == b.tempFolderRecord &&
                a.tempFolderRecordLocked == b.tempFolderRecordLocked;
     };
+    struct Case {
+        const char* what;
+        kestrane::test::HostCallFault locks;  // null: as ext4
+        FolderClaim claim;
+        RunHoldings held;
+    };
+    const auto nfs = [](bool service, int folders) {
+        return [=](const HostCallSeen& call) {
+            return kestrane::test::NfsLock(call, service, folders);
+        };
+    };
+    const Case cases[] = {
+        {"with locks", nullptr, FolderClaim::Locked, {true, false, true, true}},
+        {"NFS with its lock service, the folder's lock refused (EBADF)",
+         nfs(true, EBADF),
+         FolderClaim::ByRunningFile,
+         {false, true, true, true}},
+        {"NFS with its lock service, the folder's lock refused (ENOLCK)",
+         nfs(true, ENOLCK),
+         FolderClaim::ByRunningFile,
+         {false, true, true, true}},
+        {"NFS without its lock service",
+         nfs(false, 0),
+         FolderClaim::ByRunningFile,
+         {false, true, true, false}},
+    };
     QDir().mkpath(QString::fromStdString(Host("")));
-    for (const bool locksRefused : {false, true}) {
-        SCOPED_TRACE(locksRefused ? "locks refused" : "with locks");
-        if (locksRefused) {
-            kestrane::test::SetWriteFaultForTest(
-                [](WriteStep step, int64_t) { return step == WriteStep::Lock ? ENOLCK : 0; });
-        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(Record().c_str());
+        kestrane::test::SetHostCallFaultForTest(c.locks);
         platform::RunOwner& run = platform::Run();
         EXPECT_TRUE(same(run.Holds(), {}));
-        EXPECT_EQ(run.ClaimProgramFolder(Host("")),
-                  locksRefused ? FolderClaim::ByRunningFile : FolderClaim::Locked);
+        EXPECT_EQ(run.ClaimProgramFolder(Host("")), c.claim);
         // A record only now made, or no locks: nothing is known of other programs.
         EXPECT_EQ(run.CleanUpAtStart(Editor()), StrayCleanUp::NotKnown);
-        const RunHoldings held{!locksRefused, locksRefused, true, !locksRefused};
-        EXPECT_TRUE(same(run.Holds(), held));
+        EXPECT_TRUE(same(run.Holds(), c.held));
         run.LetGoForHandOver();
         EXPECT_TRUE(same(run.Holds(), {false, false, true, false}));
         EXPECT_EQ(QFile::exists(QString::fromStdString(Host("Kestrane_INI Running.txt"))), false);
         EXPECT_TRUE(run.TakeBackAfterHandOver());
-        EXPECT_TRUE(same(run.Holds(), held));
+        EXPECT_TRUE(same(run.Holds(), c.held));
         run.EndRun();
         EXPECT_TRUE(same(run.Holds(), {}));
         EXPECT_EQ(FolderEntries(Host("")), std::vector<std::string>{"Kestrane Temp Folders.txt"});
-        kestrane::test::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetHostCallFaultForTest(nullptr);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/failing_writes.h"
 
+#include <sys/file.h>
+
 #include <QDir>
 #include <algorithm>
 
@@ -57,6 +59,13 @@ DiskFullAt::~DiskFullAt() {
 
 int DiskFullAt::AttemptsOn(const std::string& hostPath) const {
     return static_cast<int>(std::count(state_->attempts.begin(), state_->attempts.end(), hostPath));
+}
+
+int NfsLock(const HostCallSeen& call, bool lockService, int folders) {
+    if (call.call != HostCall::Lock || call.flags == LOCK_UN) return 0;
+    if (!lockService) return ENOLCK;
+    if (call.folder) return folders;
+    return (call.flags & LOCK_EX) && !call.writing ? EBADF : 0;
 }
 
 std::vector<std::string> FolderEntries(const std::string& hostFolder) {

@@ -74,6 +74,12 @@ inline const DiskFailure kDiskFailures[] = {
     {kestrane::test::WriteStep::Write, ENOSPC, "No space left on device", 200 * 1024},
 };
 
+// How an NFS share answers a lock (flock is taken there as a lock of the whole file): with its
+// lock service, an exclusive lock needs a file open for writing (EBADF), and a folder's lock gets
+// `folders` (0: taken, as a lock of this computer's alone); without the service, every lock is
+// refused with ENOLCK. For a HostCallFault; 0 for every other call.
+int NfsLock(const kestrane::test::HostCallSeen& call, bool lockService, int folders = 0);
+
 // Names of everything in a host folder, sorted: what a failed write may have left there.
 std::vector<std::string> FolderEntries(const std::string& hostFolder);
 
