@@ -1,12 +1,16 @@
 #include "platform/base/own_record.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "platform/base/host_files.h"
+#include "platform/base/own_file_names.h"
+#include "platform/base/paths.h"
 
 namespace platform {
 namespace {
@@ -17,6 +21,34 @@ FsResult TakeName(const std::string& temp, const std::string& file) {
     const FsResult renamed = Host().RenameNoReplace(temp, file);
     if (!renamed.NotSupported()) return renamed;
     return Host().Link(temp, file);
+}
+
+// A kill can stop MakeOwnRecord between the link that gave a record its name and the removal of
+// its temporary name: the record's second name is then its own copy beside it, under a name only
+// the programs make for it. That name goes, and only where it names the very same file; any
+// other second name stays.
+bool DropOwnCopyName(const std::string& hostFile, const struct stat& record) {
+    if (record.st_nlink != 2) return false;
+    const std::string name = NameOf(hostFile);
+    const int folder = ::open(FolderOf(hostFile).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const int listFd = ::dup(folder);
+    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!dir && listFd >= 0) ::close(listFd);
+    std::string copy;
+    while (const dirent* entry = dir ? ::readdir(dir) : nullptr) {
+        struct stat st {};
+        if (IsTempNameFor(entry->d_name, name) &&
+            ::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_dev == record.st_dev && st.st_ino == record.st_ino) {
+            copy = entry->d_name;
+            break;
+        }
+    }
+    if (dir) ::closedir(dir);
+    const bool dropped = !copy.empty() && Host().Remove(folder, copy).Done();
+    ::close(folder);
+    return dropped;
 }
 
 bool Synced(int fd) {
@@ -40,13 +72,35 @@ int OpenOwnRecord(const std::string& hostFile, int flags) {
         errno = EINVAL;
         return -1;
     }
-    // A second name makes it another file's too: writing it would change that file.
-    if (st.st_nlink != 1) {
+    // A second name makes it another file's too: writing it would change that file. The record's
+    // own copy left as one is no other file.
+    if (st.st_nlink != 1 &&
+        !(DropOwnCopyName(hostFile, st) && ::fstat(fd, &st) == 0 && st.st_nlink == 1)) {
         Host().Close(fd);
         errno = EMLINK;
         return -1;
     }
     return fd;
+}
+
+std::string OwnFileRefusal(const std::string& hostFile, int error) {
+    struct stat st {};
+    if (::lstat(hostFile.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        return ::stat(hostFile.c_str(), &st) == 0
+                   ? "it is a link, and the program reads its own files only as plain files"
+                   : "it is a link that loops or leads nowhere";
+    }
+    // Opened for writing, a folder answers EISDIR.
+    if (error == EINVAL || error == EISDIR) {
+        return ::lstat(hostFile.c_str(), &st) == 0 && S_ISDIR(st.st_mode)
+                   ? "it is a folder, not a file"
+                   : "it is not a file";
+    }
+    if (error == EMLINK) {
+        return "it has a second name (a hard link), and the program reads its own files only as "
+               "files of their own";
+    }
+    return std::generic_category().message(error);
 }
 
 int ReadOwnRecordBytes(int fd, size_t cap, std::string& bytes) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -182,15 +183,16 @@ void RunLeftovers::Forget() {
     lines_.clear();
 }
 
-void RemoveRunLeftovers(const std::string& windowsRecordFile) {
+int RemoveRunLeftovers(const std::string& windowsRecordFile) {
     const std::string host = ToHostPath(windowsRecordFile);
-    if (host.empty()) return;
+    if (host.empty()) return 0;
     const int fd = OpenOwnRecord(host, O_RDWR);
-    if (fd < 0) return;
+    if (fd < 0) return errno == ENOENT ? 0 : errno;
     RemoveNamed(FolderOf(host), ReadOwnRecordLines(fd));
     // Where it fails, named again at the next start, where the same test of each applies.
     Host().Truncate(fd, 0);
     Host().Close(fd);
+    return 0;
 }
 
 }  // namespace platform

@@ -157,6 +157,7 @@ void TempFolderRecord::Release() {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (fd_ >= 0) Host().Close(fd_);
     fd_ = -1;
+    unusable_ = 0;
     path_.clear();
     wanted_ = true;
     locked_ = false;
@@ -190,6 +191,11 @@ bool TempFolderRecord::Locked() const {
     return locked_;
 }
 
+int TempFolderRecord::Unusable() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return unusable_;
+}
+
 StrayCleanUp TempFolderRecord::CleanUp(const std::string& hostRecordFile,
                                        const StrayCopyPlaces& places) {
     Release();
@@ -203,8 +209,12 @@ StrayCleanUp TempFolderRecord::CleanUp(const std::string& hostRecordFile,
     int fd = OpenRecord(hostRecordFile, writable);
     const bool missing = fd < 0 && errno == ENOENT;
     if (missing) fd = MakeRecord(hostRecordFile, places.withoutRecord, made, writable);
-    // No record to lock: another program may be writing without one.
-    if (fd < 0) return StrayCleanUp::NotKnown;
+    // No record to lock: another program may be writing without one. The start says so.
+    if (fd < 0) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        unusable_ = errno != 0 ? errno : EIO;
+        return StrayCleanUp::NotKnown;
+    }
 
     const FsResult locked = TakeLock(fd, LockKind::ExclusiveNoWait);
     if (locked.HeldElsewhere()) {

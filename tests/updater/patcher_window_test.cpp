@@ -725,6 +725,52 @@ TEST_F(PatcherWindowTest, ThePlayersFileOnAKilledDownloadsInodeStays) {
     RecordProperty("inode_reused", reused);
 }
 
+// A record Patchwell's start cannot use is named once, at the start, with what it is, and left
+// as it is: the record of folders written into, and the record of its downloads, looked at once
+// the other lets the start clean up.
+TEST_F(PatcherWindowTest, ARecordTheStartCannotUseIsNamedOnce) {
+    const std::string program = prefix_.ProgramFolder();
+    const std::string elsewhere = prefix_.DriveC() + "/elsewhere.txt";
+    kestrane::test::WriteHostFile(elsewhere, "the player's");
+    struct Case {
+        const char* record;
+        std::function<bool(const std::string&)> make;
+        const char* why;
+        size_t saidBy;  // of the two starts below, those that say it: each one, or the second
+    };
+    const Case cases[] = {
+        {"Kestrane Temp Folders.txt",
+         [](const std::string& at) { return ::mkdir(at.c_str(), 0700) == 0; },
+         "it is a folder, not a file", 2},
+        {"Patchwell Downloads.txt",
+         [&](const std::string& at) { return ::symlink(elsewhere.c_str(), at.c_str()) == 0; },
+         "it is a link, and the program reads its own files only as plain files", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        for (const char* record : {"Kestrane Temp Folders.txt", "Patchwell Downloads.txt"}) {
+            const std::string path = program + "/" + record;
+            ::unlink(path.c_str());
+            ::rmdir(path.c_str());
+        }
+        ASSERT_TRUE(c.make(program + "/" + c.record));
+        std::vector<std::string> said;
+        // The first start makes the record of folders where there is none; the next cleans up.
+        for (int start = 0; start < 2; ++start) {
+            platform::ScriptedResponder responder;
+            frmAutoPatcher window(server_.Url("/update.txt"));
+            window.Form_Load();
+            for (const auto& message : responder.Messages()) said.push_back(message.text);
+        }
+        const std::string note = std::string("C:\\Kestrane\\") + c.record +
+                                 " could not be used: " + c.why +
+                                 ". It was left as it is; until it is deleted, no start removes "
+                                 "what a killed run left.";
+        EXPECT_EQ(said, std::vector<std::string>(c.saidBy, note));
+        EXPECT_EQ(kestrane::test::ReadHostFile(elsewhere), "the player's");
+    }
+}
+
 // A run that fails after its download, or while unpacking, removes the archive and the
 // folders it made for it (those only, and only when empty); a player's archive that a failed
 // download never replaced stays.
