@@ -22,8 +22,9 @@
 //                own until every new one is in;
 //   no links     staged_files.cpp (PlaceKeepingOld): the old file is set aside by a rename, the
 //                target missing for a moment; own_record.cpp: a record is made in place;
-//   no locks     run_owner.h: a start removes nothing another program may be writing, and
-//                the editor's running file stands for the program folder's lock.
+//   no locks     run_owner.h: a start removes nothing another program may be writing;
+//                program_folder_lock.h: where the program folder's lock is refused, the
+//                editor's running file stands for it.
 #pragma once
 
 #include <fcntl.h>

@@ -30,7 +30,7 @@ using kestrane::test::TempPrefix;
 using kestrane::test::WriteStep;
 using Names = std::vector<std::string>;
 
-// Larger than one write block, so the file goes out in a write and then the final flush.
+// Larger than one write block, so the file goes out in a write of its own, not at the final flush.
 const std::string kNew(200 * 1024, 'n');
 
 TEST(WriteBytesAtomic, EachFailingStepKeepsTheOldFileAndGivesTheSystemsReason) {
