@@ -116,9 +116,8 @@ bool FileWriter::OpenWindowsPath(const std::string& windowsTarget) {
     return false;
 }
 
-bool FileWriter::Put(std::string_view bytes, bool last) {
-    const FsResult result =
-        last ? Host().WriteLast(fd_, bytes, written_) : Host().Write(fd_, bytes, written_);
+bool FileWriter::Put(std::string_view bytes) {
+    const FsResult result = Host().Write(fd_, bytes, written_);
     return result.Done() || Fail(result);
 }
 
@@ -129,10 +128,10 @@ bool FileWriter::Write(std::string_view bytes) {
         return true;
     }
     if (!buffer_.empty()) {
-        if (!Put(buffer_, false)) return false;
+        if (!Put(buffer_)) return false;
         buffer_.clear();
     }
-    if (bytes.size() >= kBufferBytes) return Put(bytes, false);
+    if (bytes.size() >= kBufferBytes) return Put(bytes);
     buffer_.append(bytes);
     return true;
 }
@@ -145,7 +144,7 @@ void FileWriter::SetTimes() {
 
 bool FileWriter::Commit() {
     if (fd_ < 0) return NotOpen();
-    if (!Put(buffer_, true)) return false;
+    if (!Put(buffer_)) return false;
     buffer_.clear();
     SetTimes();
     if (const FsResult synced = Host().Sync(fd_); !synced.Done()) return Fail(synced);

@@ -66,7 +66,7 @@ class FileWriter {
     int64_t Written() const { return written_ + static_cast<int64_t>(buffer_.size()); }
 
   private:
-    bool Put(std::string_view bytes, bool last);
+    bool Put(std::string_view bytes);
     bool Fail(int error);
     bool Fail(const FsResult& result);
     bool NotOpen();

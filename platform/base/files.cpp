@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/base/file_writer.h"
+#include "platform/base/host_files.h"
 #include "platform/base/own_record.h"
 #include "platform/base/paths.h"
 
@@ -68,26 +69,10 @@ bool ReadOwnFile(const std::string& windowsPath, size_t maxBytes, std::string& b
     const std::string host = ToHostPath(windowsPath);
     if (host.empty()) return fail("the drive of the path is unknown");
     const int fd = OpenOwnRecord(host, O_RDONLY);
-    if (fd < 0) {
-        const int why = errno;
-        struct stat st {};
-        if (::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-            return fail(QFileInfo::exists(QString::fromStdString(host))
-                            ? "it is a link, and the program reads its own files only as plain "
-                              "files"
-                            : "it is a link that loops or leads nowhere");
-        }
-        if (why == EINVAL) return fail(NotAFileReason(windowsPath));
-        if (why == EMLINK) {
-            return fail(
-                "it has a second name (a hard link), and the program reads its own files "
-                "only as files of their own");
-        }
-        return fail(std::generic_category().message(why));
-    }
+    if (fd < 0) return fail(OwnFileRefusal(host, errno));
     std::string data;
     const int readError = ReadOwnRecordBytes(fd, maxBytes + 1, data);
-    ::close(fd);
+    Host().Close(fd);
     if (readError != 0) return fail(std::generic_category().message(readError));
     if (data.size() > maxBytes) {
         return fail("it is larger than the " + std::to_string(maxBytes) +

@@ -1,17 +1,30 @@
 // The one seam between the crash-safety code and the host's file system. Each operation answers
 // done, not supported here (the file system lacks the feature: a swap, a hard link, rename's
 // flags, a lock), or failed with the system's reason. The errno rules that tell those apart live
-// in host_files.cpp and nowhere else, and what a folder's file system supports is learned at its
-// first refusal and kept for the run. Tests put an implementation of their own in its place, one
-// that fails or kills the process at a chosen step (tests/support/faulty_files.h).
+// in host_files.cpp and nowhere else, made of errno families named there once. What a file
+// system lacks is learned only from an answer that says so, and kept for what gave it: a folder
+// for swaps and links, the very file or folder for a lock.
+//
+// The seam makes its system calls through the table of host_calls.h, which a test replaces to
+// fail a call or kill the process at it: the rules, what they learn and each fallback then run
+// as under a real fault. Every call of the crash-safety files that changes the disk goes through
+// an operation here, and so does every open of a record or of the folder to be locked. These
+// are called directly where they are used, outside the table:
+//   - looks that change nothing: stat, lstat, realpath, access, reading a folder's names or a
+//     record's bytes, opening a folder to look in it (a folder that cannot be opened so holds
+//     nothing to sweep: NothingToSweep below) or a file to take its digest;
+//   - the mode and times a new copy is given and the hint that starts its writeback: a failure
+//     of theirs changes nothing the programs decide;
+//   - what the running file says of this process: its start in /proc, the machine's name.
 //
 // What each feature's absence costs is said where the fallback is taken:
 //   no swap      staged_files.cpp (FileWriter::Place): the old file is kept under a name of its
 //                own until every new one is in;
-//   no links     staged_files.cpp (KeepOldAside): the old file is set aside by a rename, the
+//   no links     staged_files.cpp (PlaceKeepingOld): the old file is set aside by a rename, the
 //                target missing for a moment; own_record.cpp: a record is made in place;
-//   no locks     run_owner.h: a start removes nothing another program may be writing, and
-//                the editor's running file stands for the program folder's lock.
+//   no locks     run_owner.h: a start removes nothing another program may be writing;
+//                program_folder_lock.h: where the program folder's lock is refused, the
+//                editor's running file stands for it.
 #pragma once
 
 #include <fcntl.h>
@@ -42,12 +55,6 @@ struct FsResult {
     std::string Reason() const;
 };
 
-// The errno rules, one per operation, for an answer the system gave (or a test gives in its
-// place): whether the file system lacks the feature or the call failed.
-FsResult SwapAnswer(int error);
-FsResult RenameFlagsAnswer(int error);
-FsResult LinkAnswer(int error);
-FsResult LockAnswer(int error);
 // A folder that could not be opened to be swept holds nothing of the programs': it is gone, or
 // reached only through a link (never followed), or it lies outside the folder it was sought in.
 bool NothingToSweep(int error);
@@ -68,45 +75,41 @@ enum class LockKind {
 
 class HostFiles {
   public:
-    virtual ~HostFiles() = default;
-
     // The temporary file a write of `target` starts with, beside it, under a name only the
     // programs make (own_file_names.h), open for writing.
-    virtual FsResult MakeTemp(const std::string& target, TempFile& made);
-    // A temporary file for one of the programs' own records: the same name, no player's file at
-    // stake.
-    virtual FsResult MakeRecordTemp(const std::string& record, TempFile& made);
+    FsResult MakeTemp(const std::string& target, TempFile& made);
+    // Opens `path` with `flags` and close-on-exec: `fd` is the descriptor where done.
+    FsResult Open(const std::string& path, int flags, mode_t mode, int& fd);
     // Writes all of the bytes, going on after short writes; `written` counts them.
-    virtual FsResult Write(int fd, std::string_view bytes, int64_t& written);
-    // The bytes a file ends with (a writer's final flush): a file-size limit or a full disk met
-    // at the very end of a file.
-    virtual FsResult WriteLast(int fd, std::string_view bytes, int64_t& written);
+    FsResult Write(int fd, std::string_view bytes, int64_t& written);
     // Rewrites a record from its start, where it is opened for appending.
-    virtual FsResult WriteAt(int fd, std::string_view bytes, int64_t offset);
-    virtual FsResult Sync(int fd);
+    FsResult WriteAt(int fd, std::string_view bytes, int64_t offset);
+    FsResult Truncate(int fd, int64_t length);
+    FsResult Sync(int fd);
     // Opens the file at `path` for as long as its sync takes.
-    virtual FsResult SyncFile(const std::string& path);
-    virtual FsResult Close(int fd);
+    FsResult SyncFile(const std::string& path);
+    FsResult Close(int fd);
     // Syncs a folder so that new names in it survive a power cut; done where the file system
     // cannot sync folders.
-    virtual FsResult SyncFolder(const std::string& folder);
-    virtual FsResult Rename(const std::string& from, const std::string& to);
+    FsResult SyncFolder(const std::string& folder);
+    FsResult Rename(const std::string& from, const std::string& to);
     // Gives `to` the file at `from` only while nothing bears that name: not supported where the
     // file system refuses rename's flags.
-    virtual FsResult RenameNoReplace(const std::string& from, const std::string& to);
-    // Sets `target` aside under `kept` (a name only the programs make, found free just now).
-    virtual FsResult SetAside(const std::string& target, const std::string& kept);
+    FsResult RenameNoReplace(const std::string& from, const std::string& to);
     // Swaps the file at `from` in for the one at `to`, which then bears `from`; where nothing
     // bears `to` the file is only renamed, and `swapped` is false. Not supported where the file
     // system cannot swap.
-    virtual FsResult Swap(const std::string& from, const std::string& to, bool& swapped);
+    FsResult Swap(const std::string& from, const std::string& to, bool& swapped);
     // A second name for a file: not supported where the file system has no hard links.
-    virtual FsResult Link(const std::string& from, const std::string& to);
-    // Removes a file, by its name in an open folder (AT_FDCWD: a path).
-    virtual FsResult Remove(int folderFd, const std::string& name);
-    virtual FsResult MakeFolder(const std::string& path);
-    // flock: not supported where the file system has no locks.
-    virtual FsResult Lock(int fd, LockKind kind);
+    FsResult Link(const std::string& from, const std::string& to);
+    // Removes a file, or an empty folder, by its name in an open folder (AT_FDCWD: a path).
+    FsResult Remove(int folderFd, const std::string& name);
+    FsResult RemoveFolder(int folderFd, const std::string& name);
+    FsResult MakeFolder(const std::string& path);
+    // flock: not supported where the file system has no locks (learned for this file or folder
+    // alone); failed where another holds it (HeldElsewhere), or where this lock cannot be had
+    // for a reason of its own (an exclusive lock on NFS needs a file open for writing).
+    FsResult Lock(int fd, LockKind kind);
 
     // Undoing a step that went before; nothing is decided on their answer.
     //   Discard: a temporary file or a kept copy of the programs' own goes, closed first where
@@ -114,17 +117,16 @@ class HostFiles {
     //   PutBack: a file goes back under the name it had, replacing what is there.
     //   RestoreAt: a kept old copy goes back under its target's name in an open folder, never
     //   over a file that came meanwhile where the file system can tell.
-    virtual bool Discard(int fd, const std::string& path);
-    virtual bool PutBack(const std::string& from, const std::string& to);
-    virtual bool RestoreAt(int folderFd, const std::string& kept, const std::string& target);
+    bool Discard(int fd, const std::string& path);
+    bool PutBack(const std::string& from, const std::string& to);
+    bool RestoreAt(int folderFd, const std::string& kept, const std::string& target);
 };
 
-// The implementation in use: the host's, unless a test put its own in place.
 HostFiles& Host();
-// The host's own, which a test's implementation passes the calls on to.
-HostFiles& SystemFiles();
-// Null puts the host's back.
-void UseHostFilesForTest(HostFiles* files);
+
+// Forgets what file systems were found to lack: a test whose calls stand for another file
+// system starts from nothing learned.
+void ForgetLearnedForTest();
 
 // The mode a new file gets: 0666 less the process's umask.
 mode_t NewFileMode();

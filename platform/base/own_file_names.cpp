@@ -64,6 +64,12 @@ std::string FreeKeptNameBeside(const std::string& target, int& error) {
     return {};
 }
 
+bool IsTempNameFor(std::string_view name, const std::string& targetName) {
+    const std::string stem = NameStem(targetName);
+    return EndsInMark(name, kTempMark) &&
+           name.size() == stem.size() + kTempMark.size() + kRandomChars && name.starts_with(stem);
+}
+
 OwnFileKind ClassifyOwnFileName(std::string_view name) {
     if (EndsInMark(name, kTempMark)) return OwnFileKind::Temp;
     if (EndsInMark(name, kOldMark)) return OwnFileKind::KeptOld;

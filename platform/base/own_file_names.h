@@ -17,6 +17,9 @@ std::string TempTemplateBeside(const std::string& target);
 // none is found ("File name too long" beside a long name).
 std::string FreeKeptNameBeside(const std::string& target, int& error);
 
+// Whether `name` is one TempTemplateBeside gives a copy of the file named `targetName`.
+bool IsTempNameFor(std::string_view name, const std::string& targetName);
+
 enum class OwnFileKind { None, Temp, KeptOld };
 OwnFileKind ClassifyOwnFileName(std::string_view name);
 // True for every name the programs make, of either kind.

@@ -16,8 +16,13 @@ inline constexpr size_t kOwnRecordCap = 1 << 20;
 // Opens the record at the host path with `flags` (O_RDWR, O_WRONLY, O_APPEND, O_CREAT) added
 // to no-link, no-wait and close-on-exec: the descriptor, or -1 when it cannot be opened or is
 // not a plain file of one name (errno says why: ELOOP for a link, EMLINK for a file with a
-// second name, EINVAL for anything else not a file).
+// second name, EINVAL for anything else not a file). A second name that is the record's own
+// temporary copy beside it, left by a kill while MakeOwnRecord gave it its name, goes first.
 int OpenOwnRecord(const std::string& hostFile, int flags);
+// Why a file of the programs' own at the host path was not used, in words for a message ("it is
+// a link, and the program reads its own files only as plain files"), from the errno of
+// OpenOwnRecord.
+std::string OwnFileRefusal(const std::string& hostFile, int error);
 // Its first `cap` bytes at most, from the start: 0, or the errno of a failed read.
 int ReadOwnRecordBytes(int fd, size_t cap, std::string& bytes);
 // Its lines from the start (at most the first MiB), each without the CR of a CR LF.

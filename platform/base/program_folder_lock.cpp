@@ -82,7 +82,7 @@ std::string ReadRunningFile(const std::string& file, bool& readable) {
     if (fd < 0) return {};
     std::string text;
     readable = ReadOwnRecordBytes(fd, 4096, text) == 0;
-    ::close(fd);
+    Host().Close(fd);
     return text;
 }
 
@@ -90,22 +90,22 @@ std::string ReadRunningFile(const std::string& file, bool& readable) {
 // first may have put its own in its place.
 bool DropEnded(const std::string& file, const std::string& ended) {
     TempFile made;
-    if (!Host().MakeRecordTemp(file, made).Done()) return false;
-    ::close(made.fd);
+    if (!Host().MakeTemp(file, made).Done()) return false;
+    Host().Close(made.fd);
     const std::string& aside = made.path;
-    if (::rename(file.c_str(), aside.c_str()) != 0) {
-        ::unlink(aside.c_str());
-        return errno == ENOENT;
+    if (const FsResult moved = Host().Rename(file, aside); !moved.Done()) {
+        Host().Discard(-1, aside);
+        return moved.error == ENOENT;
     }
     bool readable = false;
     const std::string moved = ReadRunningFile(aside, readable);
     if (readable && moved == ended) {
-        ::unlink(aside.c_str());
+        Host().Discard(-1, aside);
         return true;
     }
     // Another start's: back it goes.
     MakeOwnRecord(file, moved);
-    ::unlink(aside.c_str());
+    Host().Discard(-1, aside);
     return false;
 }
 
@@ -119,7 +119,7 @@ void ProgramFolderClaim::DropRunningFile() {
     if (!byFile_ || owner_ != ::getpid()) return;
     const std::string file = folder_ + "/" + kRunningFileName;
     bool readable = false;
-    if (ReadRunningFile(file, readable) == identity_ && readable) ::unlink(file.c_str());
+    if (ReadRunningFile(file, readable) == identity_ && readable) Host().Remove(AT_FDCWD, file);
     byFile_ = false;
 }
 
@@ -160,21 +160,22 @@ FolderClaim ProgramFolderClaim::MakeRunningFile() {
 }
 
 FolderClaim ProgramFolderClaim::TakeLockOrRunningFile() {
-    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return FolderClaim::Unguarded;
+    int fd = -1;
+    if (!Host().Open(folder_, O_RDONLY | O_DIRECTORY, 0, fd).Done()) return FolderClaim::Unguarded;
     const FsResult locked = Host().Lock(fd, LockKind::ExclusiveNoWait);
     if (locked.Done()) {
         fd_ = fd;
         locked_ = true;
         return FolderClaim::Locked;
     }
-    ::close(fd);
+    Host().Close(fd);
     if (locked.HeldElsewhere()) return FolderClaim::HeldByAnother;
+    // No locks here, or none on this folder (NFS may refuse a folder's): the running file.
     return MakeRunningFile();
 }
 
 void ProgramFolderClaim::Release() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) Host().Close(fd_);
     fd_ = -1;
     locked_ = false;
     fileToComeBack_ = false;
@@ -203,13 +204,14 @@ bool ProgramFolderClaim::TakeBack() {
     if (folder_.empty()) return true;
     if (fd_ >= 0) {
         const FsResult locked = Host().Lock(fd_, LockKind::ExclusiveNoWait);
-        if (!locked.NotSupported()) {
+        if (locked.Done() || locked.HeldElsewhere()) {
             locked_ = locked.Done();
             return locked_;
         }
-        // Locks refused now: an editor that started meanwhile says it runs in its running file,
-        // as at a start without locks, and from here on that file stands for the lock.
-        ::close(fd_);
+        // The lock refused now: an editor that started meanwhile says it runs in its running
+        // file, as at a start where the folder's lock is refused, and from here on that file
+        // stands for the lock.
+        Host().Close(fd_);
         fd_ = -1;
         return MayRun(MakeRunningFile());
     }

@@ -1,10 +1,11 @@
 // One editor at a time in a program folder: two editors saving the same files would each write
 // back what it had read, undoing the other's saved changes without a word. The lock is held on
 // the program folder itself, so it needs no file of its own, and goes with the process. Where
-// the folder's file system has no locks (an NFS share without its lock service), the editor
-// says it runs in a file of its own instead, "Kestrane_INI Running.txt": which machine, which
-// start of it and which process. A later start on this machine tells whether that process
-// still runs; one on another machine cannot, and does not start.
+// the folder's lock is refused (an NFS share without its lock service, or one that refuses a
+// folder's lock), the editor says it runs in a file of its own instead, "Kestrane_INI
+// Running.txt": which machine, which start of it and which process. A later start on this
+// machine tells whether that process still runs; one on another machine cannot, and does not
+// start.
 #pragma once
 
 #include <sys/types.h>
@@ -18,14 +19,14 @@ inline constexpr const char* kRunningFileName = "Kestrane_INI Running.txt";
 enum class FolderClaim {
     // The lock on the folder is held.
     Locked,
-    // The folder has no locks: this editor's running file says it runs.
+    // The folder's lock is refused: this editor's running file says it runs.
     ByRunningFile,
     // Neither could be had (a folder that cannot be opened, a running file that cannot be made
     // or a process that cannot be told apart): the editor runs without a guard.
     Unguarded,
     // Another editor holds the folder.
     HeldByAnother,
-    // The folder has no locks and its running file names a program this machine cannot look
+    // The folder's lock is refused and its running file names a program this machine cannot look
     // for (another machine's, or a file it cannot read): it may run.
     MaybeHeldByAnother
 };

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
 #include "platform/base/confined_path.h"
 #include "platform/base/file_digest.h"
+#include "platform/base/host_files.h"
 #include "platform/base/own_record.h"
 #include "platform/base/paths.h"
 
@@ -74,7 +76,7 @@ void RemoveWrittenFile(const std::string& root, std::string_view path, const Wri
             // Still that file under the name when it goes.
             if (ours && ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                 SameFile(st, written)) {
-                ::unlinkat(folder, name.c_str(), 0);
+                Host().Remove(folder, name);
             }
         }
     }
@@ -86,7 +88,7 @@ void RemoveEmptyFolder(const std::string& root, std::string_view path) {
     std::string name;
     const int folder = OpenHoldingFolder(root, path, name);
     if (folder < 0) return;
-    ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    Host().RemoveFolder(folder, name);
     ::close(folder);
 }
 
@@ -130,10 +132,9 @@ void CutRecord(const std::string& hostFile, long long length) {
     if (fd < 0) return;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_size < length) length = 0;
-    if (::ftruncate(fd, static_cast<off_t>(length)) != 0) {
-        // Named again at the next start, where the same test of each applies.
-    }
-    ::close(fd);
+    // Where it fails, named again at the next start, where the same test of each applies.
+    Host().Truncate(fd, length);
+    Host().Close(fd);
 }
 
 }  // namespace
@@ -168,7 +169,7 @@ void RunLeftovers::Note(std::string line) {
     struct stat st {};
     if (kept_ < 0) kept_ = ::fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : 0;
     AppendOwnRecordLine(fd, lines_.back());
-    ::close(fd);
+    Host().Close(fd);
 }
 
 void RunLeftovers::RemoveAll() {
@@ -182,16 +183,16 @@ void RunLeftovers::Forget() {
     lines_.clear();
 }
 
-void RemoveRunLeftovers(const std::string& windowsRecordFile) {
+int RemoveRunLeftovers(const std::string& windowsRecordFile) {
     const std::string host = ToHostPath(windowsRecordFile);
-    if (host.empty()) return;
+    if (host.empty()) return 0;
     const int fd = OpenOwnRecord(host, O_RDWR);
-    if (fd < 0) return;
+    if (fd < 0) return errno == ENOENT ? 0 : errno;
     RemoveNamed(FolderOf(host), ReadOwnRecordLines(fd));
-    if (::ftruncate(fd, 0) != 0) {
-        // Named again at the next start, where the same test of each applies.
-    }
-    ::close(fd);
+    // Where it fails, named again at the next start, where the same test of each applies.
+    Host().Truncate(fd, 0);
+    Host().Close(fd);
+    return 0;
 }
 
 }  // namespace platform

@@ -52,7 +52,8 @@ class RunLeftovers {
 };
 
 // At start: removes what the record names, as RemoveAll does, then empties it. A record that
-// is a link, no plain file or a file with a second name is left as it is, and names nothing.
-void RemoveRunLeftovers(const std::string& windowsRecordFile);
+// is a link, no plain file or a file with a second name is left as it is, and names nothing:
+// the errno of OpenOwnRecord's refusal (0 where the record was used, or is missing).
+int RemoveRunLeftovers(const std::string& windowsRecordFile);
 
 }  // namespace platform

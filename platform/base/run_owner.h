@@ -17,11 +17,14 @@
 //                                 record names below it or the
 //                                 game folder
 //   no lock to be had             nothing removed                 nothing removed
+//   a record it cannot use        said at the start               the same
 //   starting another program      lets go of both; takes both     lets go of everything, unless
 //                                 back if the start failed        an update run is under way
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/program_folder_lock.h"
 #include "platform/base/temp_folder_record.h"
@@ -55,12 +58,18 @@ class RunOwner {
     // program again in the same process.
     void EndRun();
     RunHoldings Holds() const;
+    // What the player is told once, at the start, where its clean-up could not use a record (one
+    // that is a link, a folder or a file with another name, or that could not be made): until it
+    // can, no start removes what a killed run left. Empty where all was well.
+    std::string StartNote() const;
 
   private:
     friend void NoteTempFolderOfRun(const std::string& hostFolder);
 
     ProgramFolderClaim folder_;
     TempFolderRecord record_;
+    // The records the start could not use: host path and the errno of the refusal.
+    std::vector<std::pair<std::string, int>> unusable_;
 };
 
 // The process's one run.

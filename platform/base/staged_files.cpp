@@ -22,7 +22,7 @@ constexpr size_t kSyncThreads = 16;
 
 bool FileWriter::Finish() {
     if (fd_ < 0) return NotOpen();
-    if (!Put(buffer_, true)) return false;
+    if (!Put(buffer_)) return false;
     // Many files wait finished at once: none keeps its buffer.
     std::string().swap(buffer_);
     SetTimes();
@@ -72,7 +72,7 @@ bool FileWriter::PlaceKeepingOld() {
         if (kept.empty()) return Fail(error);
         FsResult result = Host().Link(target_, kept);
         if (result.NotSupported()) {
-            result = Host().SetAside(target_, kept);
+            result = Host().Rename(target_, kept);
             setAside = result.Done();
         }
         if (!result.Done()) {

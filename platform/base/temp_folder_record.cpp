@@ -106,7 +106,7 @@ void KeepOnly(int fd, const std::string& text) {
     const size_t read = std::min(static_cast<size_t>(st.st_size), kOwnRecordCap);
     if (text.size() > read) {
         // It names folders the record did not hold (a start that found none made meanwhile).
-        if (::ftruncate(fd, 0) == 0) WriteOwnRecordText(fd, text);
+        if (Host().Truncate(fd, 0).Done()) WriteOwnRecordText(fd, text);
         return;
     }
     if (!text.empty()) {
@@ -114,9 +114,8 @@ void KeepOnly(int fd, const std::string& text) {
         whole.resize(read, '\n');
         if (!Host().WriteAt(fd, whole, 0).Done()) return;
     }
-    if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0) {
-        // Blank lines stay after the folders, which name nothing.
-    }
+    // Where it fails, blank lines stay after the folders, which name nothing.
+    Host().Truncate(fd, static_cast<int64_t>(text.size()));
 }
 
 void SweepProgramFolder(const StrayCopyPlaces& places) {
@@ -156,8 +155,9 @@ void TempFolderRecord::KeepOpen(int fd, bool writable, bool locked) {
 
 void TempFolderRecord::Release() {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) Host().Close(fd_);
     fd_ = -1;
+    unusable_ = 0;
     path_.clear();
     wanted_ = true;
     locked_ = false;
@@ -191,6 +191,11 @@ bool TempFolderRecord::Locked() const {
     return locked_;
 }
 
+int TempFolderRecord::Unusable() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return unusable_;
+}
+
 StrayCleanUp TempFolderRecord::CleanUp(const std::string& hostRecordFile,
                                        const StrayCopyPlaces& places) {
     Release();
@@ -204,8 +209,12 @@ StrayCleanUp TempFolderRecord::CleanUp(const std::string& hostRecordFile,
     int fd = OpenRecord(hostRecordFile, writable);
     const bool missing = fd < 0 && errno == ENOENT;
     if (missing) fd = MakeRecord(hostRecordFile, places.withoutRecord, made, writable);
-    // No record to lock: another program may be writing without one.
-    if (fd < 0) return StrayCleanUp::NotKnown;
+    // No record to lock: another program may be writing without one. The start says so.
+    if (fd < 0) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        unusable_ = errno != 0 ? errno : EIO;
+        return StrayCleanUp::NotKnown;
+    }
 
     const FsResult locked = TakeLock(fd, LockKind::ExclusiveNoWait);
     if (locked.HeldElsewhere()) {
@@ -219,11 +228,12 @@ StrayCleanUp TempFolderRecord::CleanUp(const std::string& hostRecordFile,
         KeepOpen(fd, writable, shared);
         return StrayCleanUp::OtherProgramRunning;
     }
-    // Without locks nothing tells whether another program writes; with a record only now made,
-    // a program that started while there was none may be writing without a lock. The record
-    // names the folders for a later start.
+    // Without the exclusive lock nothing tells whether another program writes; with a record
+    // only now made, a program that started while there was none may be writing without a lock.
+    // The record names the folders for a later start. The shared lock is asked for all the same:
+    // a refused exclusive one says nothing of it (NFS takes one only on a file open for writing).
     if (!locked.Done() || made) {
-        const bool shared = locked.Done() && TakeLock(fd, LockKind::Shared).Done();
+        const bool shared = TakeLock(fd, LockKind::Shared).Done();
         KeepOpen(fd, writable, shared);
         return StrayCleanUp::NotKnown;
     }
@@ -242,7 +252,7 @@ void TempFolderRecord::Note(const std::string& hostFolder) {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (path_.empty()) return;
     if (fd_ >= 0 && !StillNamed()) {
-        ::close(fd_);
+        Host().Close(fd_);
         fd_ = -1;
         locked_ = false;
     }

@@ -68,6 +68,9 @@ class TempFolderRecord {
     // is held.
     bool Open() const;
     bool Locked() const;
+    // Why the start's clean-up could neither open nor make the record (an errno of
+    // OpenOwnRecord's or MakeOwnRecord's), or 0.
+    int Unusable() const;
 
   private:
     bool StillNamed() const;
@@ -79,6 +82,7 @@ class TempFolderRecord {
     bool writable_ = false;
     bool locked_ = false;          // the shared lock is held
     bool wanted_ = true;           // the shared lock is wanted (not while another program starts)
+    int unusable_ = 0;             // why the start could not use the record
     std::set<std::string> noted_;  // by this run: each folder goes in once
     mutable std::mutex mutex_;
 };

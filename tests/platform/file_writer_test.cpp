@@ -30,7 +30,7 @@ using kestrane::test::TempPrefix;
 using kestrane::test::WriteStep;
 using Names = std::vector<std::string>;
 
-// Larger than one write block, so the file goes out in a write and then the final flush.
+// Larger than one write block, so the file goes out in a write of its own, not at the final flush.
 const std::string kNew(200 * 1024, 'n');
 
 TEST(WriteBytesAtomic, EachFailingStepKeepsTheOldFileAndGivesTheSystemsReason) {
@@ -38,11 +38,13 @@ TEST(WriteBytesAtomic, EachFailingStepKeepsTheOldFileAndGivesTheSystemsReason) {
         WriteStep step;
         int error;
         const char* reason;
+        size_t size = kNew.size();
     };
     const Case cases[] = {
         {WriteStep::Create, EACCES, "Permission denied"},
         {WriteStep::Write, ENOSPC, "No space left on device"},
-        {WriteStep::Flush, EFBIG, "File too large"},
+        // A small file goes out in one write, its final flush.
+        {WriteStep::Write, EFBIG, "File too large", 12 * 1024},
         {WriteStep::Sync, EIO, "Input/output error"},
         {WriteStep::Close, EIO, "Input/output error"},
         {WriteStep::Rename, EXDEV, "Invalid cross-device link"},
@@ -53,7 +55,8 @@ TEST(WriteBytesAtomic, EachFailingStepKeepsTheOldFileAndGivesTheSystemsReason) {
         prefix.Write("UT2004/System/User.ini", "old");
         FailingWrites failing(c.step, c.error);
         std::string error;
-        EXPECT_FALSE(platform::WriteBytesAtomic("C:\\UT2004\\System\\User.ini", kNew, &error));
+        EXPECT_FALSE(platform::WriteBytesAtomic("C:\\UT2004\\System\\User.ini",
+                                                std::string(c.size, 'n'), &error));
         EXPECT_EQ(failing.Failed(), 1);
         EXPECT_EQ(error, c.reason);
         EXPECT_EQ(prefix.Read("UT2004/System/User.ini"), "old");
@@ -74,9 +77,10 @@ TEST(WriteBytesAtomic, SyncsTheFolderAfterTheRename) {
     std::string error;
     EXPECT_FALSE(platform::WriteBytesAtomic("C:\\UT2004\\System\\User.ini", kNew, &error));
     kestrane::test::SetWriteFaultForTest(nullptr);
-    EXPECT_EQ(steps, (std::vector<WriteStep>{WriteStep::Create, WriteStep::Write, WriteStep::Flush,
-                                             WriteStep::Sync, WriteStep::Close, WriteStep::Rename,
-                                             WriteStep::SyncFolder}));
+    // A file above one write block goes out in one write; its final flush has no bytes left.
+    EXPECT_EQ(steps,
+              (std::vector<WriteStep>{WriteStep::Create, WriteStep::Write, WriteStep::Sync,
+                                      WriteStep::Close, WriteStep::Rename, WriteStep::SyncFolder}));
     EXPECT_EQ(error,
               "Input/output error (the new file is in place, but its folder could not be synced "
               "to disk)");
@@ -135,11 +139,12 @@ TEST(WriteBytesAtomic, WritesThroughALinkAndRefusesOneThatLoops) {
 }
 
 TEST(CopyFile, AFailedCopyLeavesNoTargetAndSaysWhy) {
-    for (WriteStep step : {WriteStep::Write, WriteStep::Flush}) {
+    // A block part-way, and a small file's final flush.
+    for (const size_t size : {100 * 1024, 1024}) {
         TempPrefix prefix;
-        prefix.Write("UT2004/Cache/A.uxx", std::string(100 * 1024, 'p'));
+        prefix.Write("UT2004/Cache/A.uxx", std::string(size, 'p'));
         prefix.Write("UT2004/Maps/Old.ut2", "old");
-        FailingWrites failing(step, ENOSPC);
+        FailingWrites failing(WriteStep::Write, ENOSPC);
         std::string error;
         EXPECT_FALSE(platform::CopyFile("C:\\UT2004\\Cache\\A.uxx", "C:\\UT2004\\Maps\\New.ut2",
                                         false, &error));
@@ -188,24 +193,20 @@ TEST(RemoveStrayTempFiles, RemovesOnlyTheWritersOwnTemporaryFiles) {
 // exFAT, NTFS, vfat and SMB shares keep names in UTF-16: a name that is not whole UTF-8 cannot
 // be made there ("Invalid or incomplete multibyte or wide character"). The host's file system
 // with that rule for the copies a write makes, whose names it keeps.
-class Utf16Names : public platform::HostFiles {
+class Utf16Names {
   public:
-    Utf16Names() { platform::UseHostFilesForTest(this); }
-    ~Utf16Names() override { platform::UseHostFilesForTest(nullptr); }
+    Utf16Names() {
+        kestrane::test::SetHostCallFaultForTest([this](const kestrane::test::HostCallSeen& call) {
+            if (call.call != kestrane::test::HostCall::MakeTemp) return 0;
+            const std::string name = call.path.substr(call.path.rfind('/') + 1);
+            if (QString::fromUtf8(name).toUtf8().toStdString() != name) return EILSEQ;
+            copies.push_back(name);
+            return 0;
+        });
+    }
+    ~Utf16Names() { kestrane::test::SetHostCallFaultForTest(nullptr); }
     Utf16Names(const Utf16Names&) = delete;
     Utf16Names& operator=(const Utf16Names&) = delete;
-
-    platform::FsResult MakeTemp(const std::string& target, platform::TempFile& made) override {
-        const platform::FsResult result = platform::SystemFiles().MakeTemp(target, made);
-        if (!result.Done()) return result;
-        const std::string name = made.path.substr(made.path.rfind('/') + 1);
-        if (QString::fromUtf8(name).toUtf8().toStdString() != name) {
-            platform::SystemFiles().Discard(made.fd, made.path);
-            return platform::FsResult::Failure(EILSEQ);
-        }
-        copies.push_back(name);
-        return result;
-    }
 
     Names copies;
 };

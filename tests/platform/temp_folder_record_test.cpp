@@ -15,6 +15,7 @@
 
 #include "platform/base/file_writer.h"
 #include "platform/base/own_record.h"
+#include "platform/base/paths.h"
 #include "platform/base/run_owner.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/faulty_files.h"
@@ -172,39 +173,172 @@ TEST_F(TempFolderRecordTest, ARecordIsMadeWhereRenamesFlagsAreRefusedInAnyWay) {
     }
 }
 
+// On ntfs-3g (rename's flags refused, hard links allowed) a new record takes its name by a link,
+// and then its temporary name goes: a very first start killed between the two leaves the record
+// with a second name, its own copy beside it. The next start of either program removes that
+// name, and only it, and cleans up.
+TEST_F(TempFolderRecordTest, ARecordsOwnCopyLeftAsItsSecondNameByAKilledStartGoes) {
+    using kestrane::test::HostCall;
+    using kestrane::test::HostCallSeen;
+    const auto ntfs3g = [](const HostCallSeen& call) {
+        return call.call == HostCall::RenameFlags ? EINVAL : 0;
+    };
+    const std::string copyOfRecord = "Kestrane Temp Folders.txt.kestrane-tmp-";
+    for (const bool editor : {true, false}) {
+        SCOPED_TRACE(editor ? "the editor's start" : "Patchwell's start");
+        QDir(QString::fromStdString(Host(""))).removeRecursively();
+        QDir(QString::fromStdString(Game(""))).removeRecursively();
+        QDir().mkpath(QString::fromStdString(Host("")));
+        WithCopy(Game("System"));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            kestrane::test::SetHostCallFaultForTest([&](const HostCallSeen& call) {
+                if (call.call == HostCall::Unlink &&
+                    call.path.find("/" + copyOfRecord) != std::string::npos) {
+                    ::raise(SIGKILL);
+                }
+                return ntfs3g(call);
+            });
+            platform::Run().CleanUpAtStart(Editor());
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        std::vector<std::string> names = FolderEntries(Host(""));
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0], "Kestrane Temp Folders.txt");
+        EXPECT_EQ(names[1].rfind(copyOfRecord, 0), 0u);
+        struct stat st {};
+        ASSERT_EQ(::lstat(Record().c_str(), &st), 0);
+        EXPECT_EQ(st.st_nlink, 2u);
+
+        kestrane::test::SetHostCallFaultForTest(ntfs3g);
+        EXPECT_EQ(platform::Run().CleanUpAtStart(editor ? Editor() : Patchwell()),
+                  StrayCleanUp::Done);
+        EXPECT_EQ(FolderEntries(Host("")), std::vector<std::string>{"Kestrane Temp Folders.txt"});
+        ASSERT_EQ(::lstat(Record().c_str(), &st), 0);
+        EXPECT_EQ(st.st_nlink, 1u);
+        // The editor looks where the killed start's record told it to; Patchwell leaves the
+        // game's folders to the editor.
+        EXPECT_EQ(HasCopy(Game("System")), !editor);
+        EXPECT_EQ(ReadHostFile(Record()), editor ? "" : Game("System") + "\n");
+        kestrane::test::SetHostCallFaultForTest(nullptr);
+        platform::Run().EndRun();
+    }
+}
+
+// The editor's running file is made the same way: on an NFS share without its lock service
+// (rename's flags refused, hard links allowed), an editor killed between the two names leaves
+// its running file with its own copy as a second name. The next editor's start removes that
+// name, finds the killed editor ended, and runs by a running file of its own.
+TEST_F(TempFolderRecordTest, ARunningFilesOwnCopyLeftAsItsSecondNameByAKilledStartGoes) {
+    using kestrane::test::HostCall;
+    using kestrane::test::HostCallSeen;
+    const auto nfs = [](const HostCallSeen& call) {
+        return call.call == HostCall::RenameFlags ? EINVAL : kestrane::test::NfsLock(call, false);
+    };
+    const std::string running = Host("Kestrane_INI Running.txt");
+    QDir().mkpath(QString::fromStdString(Host("")));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        kestrane::test::SetHostCallFaultForTest([&](const HostCallSeen& call) {
+            if (call.call == HostCall::Unlink &&
+                call.path.find(running + ".kestrane-tmp-") != std::string::npos) {
+                ::raise(SIGKILL);
+            }
+            return nfs(call);
+        });
+        platform::Run().ClaimProgramFolder(Host(""));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    struct stat st {};
+    ASSERT_EQ(::lstat(running.c_str(), &st), 0);
+    ASSERT_EQ(st.st_nlink, 2u);
+
+    kestrane::test::SetHostCallFaultForTest(nfs);
+    EXPECT_EQ(platform::Run().ClaimProgramFolder(Host("")), platform::FolderClaim::ByRunningFile);
+    EXPECT_EQ(FolderEntries(Host("")), std::vector<std::string>{"Kestrane_INI Running.txt"});
+    ASSERT_EQ(::lstat(running.c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(ReadHostFile(running).rfind(std::to_string(::getpid()) + " ", 0), 0u);
+    platform::Run().EndRun();
+    EXPECT_EQ(FolderEntries(Host("")), std::vector<std::string>{});
+}
+
 // A link, a FIFO, a link to /dev/zero, a folder or a file with a second name under the record's
 // name: the start neither blocks nor grows, writes nothing it points to, and, holding no lock,
-// removes no copy.
+// removes no copy; it says so, naming the record and what it is. A second name goes only where it
+// is the record's own copy and the record has no other: a copy-named file that is another file,
+// and a record with a third name, stay as they are.
 TEST_F(TempFolderRecordTest, ARecordThatIsNoPlainFileOfItsOwnIsLeftAndNothingRemoved) {
     const std::string elsewhere = Outside("elsewhere.txt");
     const std::string named = WithCopy(Host("Named"));
     const std::string text = named + "\n";
     WriteHostFile(elsewhere, text);
+    const std::string copyName = Record() + ".kestrane-tmp-Ab12Cd";
+    const char* const link =
+        "it is a link, and the program reads its own files only as plain files";
+    const char* const secondName =
+        "it has a second name (a hard link), and the program reads its own files only as files of "
+        "their own";
     struct Case {
         const char* what;
         std::function<bool(const std::string&)> make;
+        const char* why;
+        bool copyNameStays;  // a file under the name of the record's own copy
     };
     const Case cases[] = {
         {"link to a file",
-         [&](const std::string& at) { return ::symlink(elsewhere.c_str(), at.c_str()) == 0; }},
-        {"FIFO", [](const std::string& at) { return ::mkfifo(at.c_str(), 0600) == 0; }},
+         [&](const std::string& at) { return ::symlink(elsewhere.c_str(), at.c_str()) == 0; }, link,
+         false},
+        {"FIFO", [](const std::string& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
+         "it is not a file", false},
         {"link to /dev/zero",
-         [](const std::string& at) { return ::symlink("/dev/zero", at.c_str()) == 0; }},
-        {"folder", [](const std::string& at) { return ::mkdir(at.c_str(), 0700) == 0; }},
+         [](const std::string& at) { return ::symlink("/dev/zero", at.c_str()) == 0; }, link,
+         false},
+        {"folder", [](const std::string& at) { return ::mkdir(at.c_str(), 0700) == 0; },
+         "it is a folder, not a file", false},
         {"second name of a file",
-         [&](const std::string& at) { return ::link(elsewhere.c_str(), at.c_str()) == 0; }},
+         [&](const std::string& at) { return ::link(elsewhere.c_str(), at.c_str()) == 0; },
+         secondName, false},
+        {"second name of a file, another file under its copy's name",
+         [&](const std::string& at) {
+             WriteHostFile(copyName, "another file");
+             return ::link(elsewhere.c_str(), at.c_str()) == 0;
+         },
+         secondName, true},
+        {"its own copy beside it and a third name",
+         [&](const std::string& at) {
+             WriteHostFile(at, "");
+             return ::link(at.c_str(), copyName.c_str()) == 0 &&
+                    ::link(at.c_str(), Outside("third").c_str()) == 0;
+         },
+         secondName, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ::unlink(Record().c_str());
         ::rmdir(Record().c_str());
+        ::unlink(copyName.c_str());
         ASSERT_TRUE(c.make(Record()));
         WithCopy(Host(""));
         EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), StrayCleanUp::NotKnown);
+        EXPECT_EQ(platform::Run().StartNote(),
+                  platform::ToWindowsPath(Host("")) +
+                      "\\Kestrane Temp Folders.txt could not be used: " + c.why +
+                      ". It was left as it is; until it is deleted, no start removes what a "
+                      "killed run left.");
         WriteIn(Host("Saved"));
         EXPECT_TRUE(HasCopy(Host("")));
         EXPECT_TRUE(HasCopy(named));
         EXPECT_EQ(ReadHostFile(elsewhere), text);
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(copyName)), c.copyNameStays);
         struct stat st {};
         ASSERT_EQ(::lstat(Record().c_str(), &st), 0);
         EXPECT_FALSE(S_ISREG(st.st_mode) && st.st_nlink == 1);
@@ -394,36 +528,49 @@ class Writer {
 // While another program writes, a start removes nothing and keeps the record, however that
 // program holds it: by a lock on a record it can write, on one it can only read (another
 // user's, or one made read-only), or by a record it made later because none could be made at
-// its start. A start where locks are refused removes nothing either.
+// its start. So on an NFS share with its lock service, where the editor's lock on the program
+// folder may be refused (the editor then says it runs in its running file) and an exclusive lock
+// needs a file open for writing: a refused lock says nothing of another. A start where the file
+// system has no locks removes nothing either.
 TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
     const std::string system = Game("System");
+    using kestrane::test::HostCallSeen;
+    using kestrane::test::NfsLock;
     struct Case {
         const char* what;
-        std::function<void()> prepare;  // in this process, before the writer starts
-        std::function<void()> start;    // the writer's own start
-        bool locksRefused;              // for both
-        bool noted;                     // the writer could note its folder
+        std::function<void()> prepare;        // in this process, before the writer starts
+        std::function<void()> start;          // the writer's own start
+        kestrane::test::HostCallFault locks;  // how the file system answers locks (null: as ext4)
+        bool noted;                           // the writer could note its folder
         StrayCleanUp result;
     };
     const auto editorStart = [this] { platform::Run().CleanUpAtStart(Editor()); };
+    // The editor's start: its program folder first, then the record.
+    const auto claimingStart = [this] {
+        platform::Run().ClaimProgramFolder(Host(""));
+        platform::Run().CleanUpAtStart(Editor());
+    };
+    const auto readOnlyRecord = [this] {
+        Kept();
+        ASSERT_EQ(::chmod(Record().c_str(), 0444), 0);
+        ASSERT_EQ(::chmod(dir_.path().toUtf8().constData(), 0777), 0);
+        QDir().mkpath(QString::fromStdString(Game("System")));
+        ASSERT_EQ(::chmod(Game("").c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(Game("System").c_str(), 0777), 0);
+    };
+    const auto otherUsersStart = [this] {
+        // Another user, where the tests run as root: mode bits then hold for it.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
+        platform::Run().CleanUpAtStart(Editor());
+    };
+    const auto nfs = [](int folders) {
+        return [folders](const HostCallSeen& call) { return NfsLock(call, true, folders); };
+    };
     const Case cases[] = {
-        {"a record it can write", [this] { Kept(); }, editorStart, false, true,
+        {"a record it can write", [this] { Kept(); }, editorStart, nullptr, true,
          StrayCleanUp::OtherProgramRunning},
-        {"a record it can only read",
-         [this] {
-             Kept();
-             ASSERT_EQ(::chmod(Record().c_str(), 0444), 0);
-             ASSERT_EQ(::chmod(dir_.path().toUtf8().constData(), 0777), 0);
-             QDir().mkpath(QString::fromStdString(Game("System")));
-             ASSERT_EQ(::chmod(Game("").c_str(), 0777), 0);
-             ASSERT_EQ(::chmod(Game("System").c_str(), 0777), 0);
-         },
-         [this] {
-             // Another user, where the tests run as root: mode bits then hold for it.
-             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
-             platform::Run().CleanUpAtStart(Editor());
-         },
-         false, false, StrayCleanUp::OtherProgramRunning},
+        {"a record it can only read", readOnlyRecord, otherUsersStart, nullptr, false,
+         StrayCleanUp::OtherProgramRunning},
         {"a record made after its start",
          [this] {
              QDir().mkpath(QString::fromStdString(Host("")));
@@ -435,8 +582,18 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
              ::unlink(Record().c_str());
              Kept();
          },
-         false, true, StrayCleanUp::OtherProgramRunning},
-        {"locks refused", [this] { Kept(); }, editorStart, true, true, StrayCleanUp::NotKnown},
+         nullptr, true, StrayCleanUp::OtherProgramRunning},
+        {"NFS with its lock service, the folder's lock taken", [this] { Kept(); }, claimingStart,
+         nfs(0), true, StrayCleanUp::OtherProgramRunning},
+        {"NFS with its lock service, the folder's lock refused (EBADF)", [this] { Kept(); },
+         claimingStart, nfs(EBADF), true, StrayCleanUp::OtherProgramRunning},
+        {"NFS with its lock service, the folder's lock refused (EOPNOTSUPP)", [this] { Kept(); },
+         claimingStart, nfs(EOPNOTSUPP), true, StrayCleanUp::OtherProgramRunning},
+        {"NFS with its lock service, a record it can only read", readOnlyRecord, otherUsersStart,
+         nfs(0), false, StrayCleanUp::OtherProgramRunning},
+        {"NFS without its lock service", [this] { Kept(); }, claimingStart,
+         [](const HostCallSeen& call) { return NfsLock(call, false); }, true,
+         StrayCleanUp::NotKnown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -444,26 +601,21 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
         QDir(QString::fromStdString(Game(""))).removeRecursively();
         c.prepare();
         QDir().mkpath(QString::fromStdString(system));
-        const auto refuseLocks = [&] {
-            if (!c.locksRefused) return;
-            kestrane::test::SetWriteFaultForTest(
-                [](WriteStep step, int64_t) { return step == WriteStep::Lock ? ENOLCK : 0; });
-        };
         Writer writer(
             [&] {
-                refuseLocks();
+                kestrane::test::SetHostCallFaultForTest(c.locks);
                 c.start();
             },
             system);
         ASSERT_TRUE(writer.Ready());
-        refuseLocks();
+        kestrane::test::SetHostCallFaultForTest(c.locks);
         EXPECT_EQ(platform::Run().CleanUpAtStart(Editor()), c.result);
         EXPECT_EQ(FolderEntries(system).size(), 1u);
         EXPECT_TRUE(writer.Finish());
         EXPECT_EQ(FolderEntries(system), std::vector<std::string>{"User.ini"});
         EXPECT_EQ(ReadHostFile(system + "/User.ini"), "saved");
         EXPECT_EQ(ReadHostFile(Record()).find(system + "\n") != std::string::npos, c.noted);
-        kestrane::test::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetHostCallFaultForTest(nullptr);
         platform::Run().EndRun();
         // Alone again, with locks, the next start cleans and empties the record it can write.
         ::chmod(Record().c_str(), 0644);
@@ -473,10 +625,13 @@ TEST_F(TempFolderRecordTest, AStartWhileAnotherProgramMayWriteRemovesNothing) {
     }
 }
 
-// The owner of the run says what it holds: the program folder's lock (or, without locks, the
-// running file standing for it) and the record's shared lock, both let go of for a hand-over
-// and taken back, and nothing once the run ends.
+// The owner of the run says what it holds: the program folder's lock (or, where that lock is
+// refused, the running file standing for it) and the record's shared lock, both let go of for a
+// hand-over and taken back, and nothing once the run ends. A folder's lock refused says nothing
+// of the record's: on an NFS share with its lock service the record is locked whatever the
+// folder's lock answers; without the service nothing is.
 TEST_F(TempFolderRecordTest, TheRunSaysWhatItHoldsThroughAHandOver) {
+    using kestrane::test::HostCallSeen;
     using platform::FolderClaim;
     using platform::RunHoldings;
     const auto same = [](const RunHoldings& a, const RunHoldings& b) {
@@ -484,30 +639,52 @@ TEST_F(TempFolderRecordTest, TheRunSaysWhatItHoldsThroughAHandOver) {
                a.tempFolderRecord == b.tempFolderRecord &&
                a.tempFolderRecordLocked == b.tempFolderRecordLocked;
     };
+    struct Case {
+        const char* what;
+        kestrane::test::HostCallFault locks;  // null: as ext4
+        FolderClaim claim;
+        RunHoldings held;
+    };
+    const auto nfs = [](bool service, int folders) {
+        return [=](const HostCallSeen& call) {
+            return kestrane::test::NfsLock(call, service, folders);
+        };
+    };
+    const Case cases[] = {
+        {"with locks", nullptr, FolderClaim::Locked, {true, false, true, true}},
+        {"NFS with its lock service, the folder's lock refused (EBADF)",
+         nfs(true, EBADF),
+         FolderClaim::ByRunningFile,
+         {false, true, true, true}},
+        {"NFS with its lock service, the folder's lock refused (ENOLCK)",
+         nfs(true, ENOLCK),
+         FolderClaim::ByRunningFile,
+         {false, true, true, true}},
+        {"NFS without its lock service",
+         nfs(false, 0),
+         FolderClaim::ByRunningFile,
+         {false, true, true, false}},
+    };
     QDir().mkpath(QString::fromStdString(Host("")));
-    for (const bool locksRefused : {false, true}) {
-        SCOPED_TRACE(locksRefused ? "locks refused" : "with locks");
-        if (locksRefused) {
-            kestrane::test::SetWriteFaultForTest(
-                [](WriteStep step, int64_t) { return step == WriteStep::Lock ? ENOLCK : 0; });
-        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(Record().c_str());
+        kestrane::test::SetHostCallFaultForTest(c.locks);
         platform::RunOwner& run = platform::Run();
         EXPECT_TRUE(same(run.Holds(), {}));
-        EXPECT_EQ(run.ClaimProgramFolder(Host("")),
-                  locksRefused ? FolderClaim::ByRunningFile : FolderClaim::Locked);
+        EXPECT_EQ(run.ClaimProgramFolder(Host("")), c.claim);
         // A record only now made, or no locks: nothing is known of other programs.
         EXPECT_EQ(run.CleanUpAtStart(Editor()), StrayCleanUp::NotKnown);
-        const RunHoldings held{!locksRefused, locksRefused, true, !locksRefused};
-        EXPECT_TRUE(same(run.Holds(), held));
+        EXPECT_TRUE(same(run.Holds(), c.held));
         run.LetGoForHandOver();
         EXPECT_TRUE(same(run.Holds(), {false, false, true, false}));
         EXPECT_EQ(QFile::exists(QString::fromStdString(Host("Kestrane_INI Running.txt"))), false);
         EXPECT_TRUE(run.TakeBackAfterHandOver());
-        EXPECT_TRUE(same(run.Holds(), held));
+        EXPECT_TRUE(same(run.Holds(), c.held));
         run.EndRun();
         EXPECT_TRUE(same(run.Holds(), {}));
         EXPECT_EQ(FolderEntries(Host("")), std::vector<std::string>{"Kestrane Temp Folders.txt"});
-        kestrane::test::SetWriteFaultForTest(nullptr);
+        kestrane::test::SetHostCallFaultForTest(nullptr);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/failing_writes.h"
 
+#include <sys/file.h>
+
 #include <QDir>
 #include <algorithm>
 
@@ -41,8 +43,8 @@ DiskFullAt::DiskFullAt(int file) {
     SetWriteWatchForTest(
         [state = state_](const std::string& target) { state->attempts.push_back(target); });
     SetWriteFaultForTest([file, state = state_](WriteStep step, int64_t) {
-        const bool toDisk = step == WriteStep::Write || step == WriteStep::Flush;
-        if (!toDisk || state->failed || static_cast<int>(state->attempts.size()) != file + 1) {
+        if (file < 0 || step != WriteStep::Write || state->failed ||
+            static_cast<int>(state->attempts.size()) != file + 1) {
             return 0;
         }
         state->failed = true;
@@ -57,6 +59,13 @@ DiskFullAt::~DiskFullAt() {
 
 int DiskFullAt::AttemptsOn(const std::string& hostPath) const {
     return static_cast<int>(std::count(state_->attempts.begin(), state_->attempts.end(), hostPath));
+}
+
+int NfsLock(const HostCallSeen& call, bool lockService, int folders) {
+    if (call.call != HostCall::Lock || call.flags == LOCK_UN) return 0;
+    if (!lockService) return ENOLCK;
+    if (call.folder) return folders;
+    return (call.flags & LOCK_EX) && !call.writing ? EBADF : 0;
 }
 
 std::vector<std::string> FolderEntries(const std::string& hostFolder) {

@@ -60,8 +60,9 @@ class DiskFullAt {
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-// The two ways a disk cuts a write short: the final flush of a small file, and a write of a
-// large one part-way (a file above one write block goes out in writes and then the flush).
+// The two ways a disk cuts a write short: a small file's one write (its final flush) meets a
+// file-size limit; a large one's first block meets a full disk part-way (a file above one write
+// block goes out in blocks, then the flush).
 struct DiskFailure {
     kestrane::test::WriteStep step;
     int error;
@@ -69,9 +70,15 @@ struct DiskFailure {
     size_t size;         // bytes of a file that meets the failing step
 };
 inline const DiskFailure kDiskFailures[] = {
-    {kestrane::test::WriteStep::Flush, EFBIG, "File too large", 12 * 1024},
+    {kestrane::test::WriteStep::Write, EFBIG, "File too large", 12 * 1024},
     {kestrane::test::WriteStep::Write, ENOSPC, "No space left on device", 200 * 1024},
 };
+
+// How an NFS share answers a lock (flock is taken there as a lock of the whole file): with its
+// lock service, an exclusive lock needs a file open for writing (EBADF), and a folder's lock gets
+// `folders` (0: taken, as a lock of this computer's alone); without the service, every lock is
+// refused with ENOLCK. For a HostCallFault; 0 for every other call.
+int NfsLock(const kestrane::test::HostCallSeen& call, bool lockService, int folders = 0);
 
 // Names of everything in a host folder, sorted: what a failed write may have left there.
 std::vector<std::string> FolderEntries(const std::string& hostFolder);

@@ -308,9 +308,8 @@ TEST_F(PatcherWindowTest, AnUnpackingTheDiskCutsShortFailsNamingTheFile) {
         SetEndProgramHandlerForTest([this] { ++ended_; });
         prefix_.Write("Kestrane/Maps/Pack.ut2", "old map");
         server_.Serve("/Pack.zip", {200, Zip({{"Pack.ut2", std::string(c.size, 'm')}})});
-        // The archive's own download is one final flush that goes through.
-        const int passing = c.step == kestrane::test::WriteStep::Flush ? 1 : 0;
-        kestrane::test::FailingWrites failing(c.step, c.error, passing);
+        // The archive's own download is one write that goes through.
+        kestrane::test::FailingWrites failing(c.step, c.error, 1);
         const std::string log = Run();
         EXPECT_EQ(failing.Failed(), 1);
         EXPECT_EQ(LastLine(log),
@@ -557,7 +556,7 @@ TEST_F(PatcherWindowTest, TheNextStartRemovesWhatAKilledRunLeftAtAnyDepth) {
         return extra;
     };
     const Case cases[] = {
-        {"during the download", WriteStep::Flush, 0, true, with({"a/b/c/Pack.zip"})},
+        {"during the download", WriteStep::Write, 0, true, with({"a/b/c/Pack.zip"})},
         {"as the archive took its name", WriteStep::SyncFolder, 0, false, with({"a/b/c/Pack.zip"})},
         {"before the unpacking", WriteStep::Create, 1, false, with({"a/b/c/Pack.zip"})},
         {"during the unpacking", WriteStep::Create, 2, false, with({"a/b/c/Pack.zip"})},
@@ -572,7 +571,7 @@ TEST_F(PatcherWindowTest, TheNextStartRemovesWhatAKilledRunLeftAtAnyDepth) {
         if (c.playersArchive) prefix_.Write("Kestrane/Maps/a/b/c/Pack.zip", "the player's zip");
         ASSERT_TRUE(RunKilled(server_.Url("/update.txt"), prefix_.ProgramFolder(), c.step, c.nth));
         std::vector<std::string> left = Tree(maps);
-        EXPECT_EQ(HoldsACopy(left), c.step == WriteStep::Flush || c.nth == 2);
+        EXPECT_EQ(HoldsACopy(left), c.step == WriteStep::Write || c.nth == 2);
         left.erase(std::remove_if(left.begin(), left.end(),
                                   [](const std::string& path) {
                                       return path.find(".kestrane-tmp-") != std::string::npos;
@@ -685,7 +684,7 @@ TEST_F(PatcherWindowTest, ThePlayersFileOnAKilledDownloadsInodeStays) {
     const std::string record = prefix_.ProgramFolder() + "/Patchwell Downloads.txt";
     const std::string archive = maps + "/Pack.zip";
     const std::pair<const char*, WriteStep> kills[] = {{"during the body", WriteStep::Write},
-                                                       {"before the rename", WriteStep::Flush}};
+                                                       {"before the rename", WriteStep::Sync}};
     int reused = 0;
     for (const auto& [what, step] : kills) {
         SCOPED_TRACE(what);
@@ -728,6 +727,52 @@ TEST_F(PatcherWindowTest, ThePlayersFileOnAKilledDownloadsInodeStays) {
         EXPECT_EQ(kestrane::test::ReadHostFile(record), "");
     }
     RecordProperty("inode_reused", reused);
+}
+
+// A record Patchwell's start cannot use is named once, at the start, with what it is, and left
+// as it is: the record of folders written into, and the record of its downloads, looked at once
+// the other lets the start clean up.
+TEST_F(PatcherWindowTest, ARecordTheStartCannotUseIsNamedOnce) {
+    const std::string program = prefix_.ProgramFolder();
+    const std::string elsewhere = prefix_.DriveC() + "/elsewhere.txt";
+    kestrane::test::WriteHostFile(elsewhere, "the player's");
+    struct Case {
+        const char* record;
+        std::function<bool(const std::string&)> make;
+        const char* why;
+        size_t saidBy;  // of the two starts below, those that say it: each one, or the second
+    };
+    const Case cases[] = {
+        {"Kestrane Temp Folders.txt",
+         [](const std::string& at) { return ::mkdir(at.c_str(), 0700) == 0; },
+         "it is a folder, not a file", 2},
+        {"Patchwell Downloads.txt",
+         [&](const std::string& at) { return ::symlink(elsewhere.c_str(), at.c_str()) == 0; },
+         "it is a link, and the program reads its own files only as plain files", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        for (const char* record : {"Kestrane Temp Folders.txt", "Patchwell Downloads.txt"}) {
+            const std::string path = program + "/" + record;
+            ::unlink(path.c_str());
+            ::rmdir(path.c_str());
+        }
+        ASSERT_TRUE(c.make(program + "/" + c.record));
+        std::vector<std::string> said;
+        // The first start makes the record of folders where there is none; the next cleans up.
+        for (int start = 0; start < 2; ++start) {
+            platform::ScriptedResponder responder;
+            frmAutoPatcher window(server_.Url("/update.txt"));
+            window.Form_Load();
+            for (const auto& message : responder.Messages()) said.push_back(message.text);
+        }
+        const std::string note = std::string("C:\\Kestrane\\") + c.record +
+                                 " could not be used: " + c.why +
+                                 ". It was left as it is; until it is deleted, no start removes "
+                                 "what a killed run left.";
+        EXPECT_EQ(said, std::vector<std::string>(c.saidBy, note));
+        EXPECT_EQ(kestrane::test::ReadHostFile(elsewhere), "the player's");
+    }
 }
 
 // A run that fails after its download, or while unpacking, removes the archive and the

@@ -129,8 +129,8 @@ class UnzipKillTest : public ::testing::Test {
 TEST_F(UnzipKillTest, AKillAtAnyStepLeavesEachFileOldOrNew) {
     const std::pair<WriteStep, int> points[] = {
         {WriteStep::Create, 0},   {WriteStep::Create, 3},   {WriteStep::Create, 5},
-        {WriteStep::Write, 0},    {WriteStep::Write, 1},    {WriteStep::Flush, 2},
-        {WriteStep::Flush, 5},    {WriteStep::Close, 0},    {WriteStep::Close, 5},
+        {WriteStep::Write, 0},    {WriteStep::Write, 1},    {WriteStep::Write, 4},
+        {WriteStep::Write, 5},    {WriteStep::Close, 0},    {WriteStep::Close, 5},
         {WriteStep::Sync, 0},     {WriteStep::Sync, 5},     {WriteStep::Rename, 0},
         {WriteStep::Rename, 2},   {WriteStep::Rename, 4},   {WriteStep::Rename, 5},
         {WriteStep::Exchange, 0}, {WriteStep::Exchange, 5}, {WriteStep::SyncFolder, 0},

@@ -512,7 +512,7 @@ TEST_F(UnzipTest, AFailingWriteStepKeepsEveryOldFileAndGivesTheReason) {
     const Case cases[] = {
         {WriteStep::Create, EACCES, "cannot create ", "Permission denied"},
         {WriteStep::Write, ENOSPC, "cannot write ", "No space left on device"},
-        {WriteStep::Flush, EFBIG, "cannot write ", "File too large"},
+        {WriteStep::Write, EFBIG, "cannot write ", "File too large"},
         {WriteStep::Close, EIO, "cannot write ", "Input/output error"},
         {WriteStep::Sync, EIO, "cannot write ", "Input/output error"},
         {WriteStep::Rename, EXDEV, "cannot write ", "Invalid cross-device link"},
@@ -533,7 +533,10 @@ TEST_F(UnzipTest, AFailingWriteStepKeepsEveryOldFileAndGivesTheReason) {
         {
             kestrane::test::FailingWrites failing(c.step, c.error, 1, c.support);
             EXPECT_FALSE(zip->Unzip());
-            EXPECT_EQ(failing.Failed(), 1);
+            // A swap that fails is tried again as a rename that keeps the old file aside, which
+            // meets the same fault.
+            const bool swapTried = c.step == WriteStep::Rename && c.support == SwapSupport::Swaps;
+            EXPECT_EQ(failing.Failed(), swapTried ? 2 : 1);
         }
         EXPECT_EQ(zip->LastResult(), platform::kUnzipDiskError);
         const std::string& error = zip->LastError();

@@ -50,7 +50,8 @@ std::string OfSize(const std::string& text, size_t size) {
 }
 
 // The first start with a new profile copies the game's files into it: a disk that fails the
-// writes leaves every file as it was and says which file failed and why.
+// writes leaves every file as it was and says which file failed and why, the record of folders
+// written into, which it could not make, first.
 TEST_F(FailingDiskTest, AStartWithANewProfileCutsNothingAndSaysWhy) {
     for (const test::DiskFailure& c : test::kDiskFailures) {
         SCOPED_TRACE(c.reason);
@@ -64,7 +65,9 @@ TEST_F(FailingDiskTest, AStartWithANewProfileCutsNothingAndSaysWhy) {
         const std::string reason = std::string(": ") + c.reason;
         // The game sections, then the profile's copy; the game's User.ini needs no new bytes.
         EXPECT_EQ(Messages(),
-                  (Names{"Could not save C:\\UT2004\\System\\UT2004.ini" + reason,
+                  (Names{"C:\\Kestrane\\Kestrane Temp Folders.txt could not be made" + reason +
+                             ". Until it can be, no start removes what a killed run left.",
+                         "Could not save C:\\UT2004\\System\\UT2004.ini" + reason,
                          "Could not save C:\\Kestrane\\Profiles\\BarTest\\User.ini" + reason}));
         EXPECT_EQ(SystemFile("User.ini"), user);
         EXPECT_EQ(SystemFile("UT2004.ini"), ut);

@@ -54,6 +54,9 @@ bool frmAutoPatcher::Form_Load() {
     platform::Run().CleanUpAtStart(places, program + "\\" + platform::kRunLeftoversRecordName);
     EnsureUpdateFolder();
     show();
+    if (const std::string note = platform::Run().StartNote(); !note.empty()) {
+        platform::ShowMessage(note, platform::MsgButtons::Ok, {}, this);
+    }
     return true;
 }
 

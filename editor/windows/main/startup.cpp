@@ -92,6 +92,9 @@ bool MainFormLoad(INI& window) {
     // The editor's own temporary copies a killed run left go, nothing else; nothing at all while
     // Patchwell or another editor runs, or where that cannot be known.
     platform::Run().CleanUpAtStart(EditorStrayCopyPlaces(platform::ProgramFolder(), s.gameFolder));
+    if (const std::string note = platform::Run().StartNote(); !note.empty()) {
+        platform::ShowMessage(note, platform::MsgButtons::Ok, {}, &window);
+    }
 
     s.noProfileName = false;
     // The file's name as program text: a 0x81 byte in it is U+0081, as the folder's name has it.
