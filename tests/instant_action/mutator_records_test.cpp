@@ -100,7 +100,8 @@ TEST(MutatorRecords, ByteOrderMarksAndManyLines) {
 }
 
 // An 8-bit CacheRecords.ucl is Windows-1252: a 0x81 byte and four hex digits in a class or a
-// name are U+0081 and those digits, listed so and sent to the game as the file's own bytes.
+// name are U+0081 and those digits, listed and shown so; the game's text has no character at
+// 0x81, so Play asks for the class to be renamed rather than send it.
 TEST(MutatorRecords, EscapeSpellingsInAnEightBitFileAreTheirOwnLetters) {
     const std::string cls = std::string("Mods.Mut") + '\x81' + "0041";
     const std::string name = std::string(1, '\x81') + "0418 Mutator";
@@ -114,9 +115,14 @@ TEST(MutatorRecords, EscapeSpellingsInAnEightBitFileAreTheirOwnLetters) {
                                  .bots = "5",
                                  .mutatorOn = true,
                                  .mutatorClass = records[0].className};
-    EXPECT_EQ(CommandLineProblem(choices), std::nullopt);
-    EXPECT_EQ(ShownCommandLineText(choices),
-              "DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0?Mutator=" + cls);
+    const auto problem = CommandLineProblem(choices);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find("U+0081"), std::string::npos) << *problem;
+    EXPECT_NE(problem->find("Rename the class"), std::string::npos) << *problem;
+    EXPECT_EQ(platform::FromProgramText(CommandLineText(choices)),
+              platform::FromAnsi("DM-Rankin.ut2?Game=XGame.xDeathMatch?Numbots=5?Difficulty=0?"
+                                 "Mutator=" +
+                                 cls));
 }
 
 TEST(MutatorRecords, AMissingFileGivesAnEmptyListAndANote) {
