@@ -311,8 +311,8 @@ TEST_F(NumbersInEveryLocaleTest, SaveAndAStepperWriteWhatTheFieldThenShows) {
     Focus(channels);
     channels->selectAll();
     QTest::keyClicks(channels, "2,5");
-    EXPECT_EQ(channels->text(), "2.5");
-    Trigger("frmFileSave");  // still typed in
+    EXPECT_EQ(channels->text(), "2,5");  // as typed, until the player is done
+    Trigger("frmFileSave");              // still typed in
     EXPECT_EQ(channels->text(), "3");
     EXPECT_EQ(Line(SystemFile("UT2004.ini"), "Channels"), "3");
     QLineEdit* lan = Box(kLanSpeed.box);
