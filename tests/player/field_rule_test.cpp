@@ -268,6 +268,13 @@ TEST(FieldRule, ANumberTypedKeyByKeyEndsAsTypedOrAtItsBound) {
     EXPECT_EQ(TextAfterChange(text, "1", hudScale.rule), "0.5");
 }
 
+// A field as the window wires it: with the kind of number of the setting bound to it.
+FieldRow Wired(const FieldRow& entry, ControlRef control) {
+    FieldRow field = entry;
+    field.rule = BoundRule(entry.rule, control);
+    return field;
+}
+
 // One press on a field, and the text it leaves; a press that must not be refused.
 struct PressCase {
     const FieldRow* field;
@@ -291,10 +298,10 @@ void ExpectStepsLeave(std::initializer_list<PressCase> cases) {
 // range, and a step from a number outside it is refused with the range named.
 TEST(FieldRule, IntegerSettingsStepInWholeNumbers) {
     const LocaleGuard locale('.', ',');
-    const FieldRow& internet = kCommFields[10];  // step 1000
-    const FieldRow& lan = kCommFields[11];
-    const FieldRow& channels = kVideoFields[23];
-    const FieldRow& ping = kCommFields[9];  // "400.000000" in the files
+    const FieldRow internet = Wired(kCommFields[10], {"tbx_Comm", 10});  // step 1000
+    const FieldRow lan = Wired(kCommFields[11], {"tbx_Comm", 11});
+    const FieldRow channels = Wired(kVideoFields[23], {"tbx_video", 23});
+    const FieldRow ping = Wired(kCommFields[9], {"tbx_Comm", 9});  // "400.000000" in the files
     const char* forty = "1234567890123456789012345678901234567890";
     for (const FieldRow* field : {&internet, &lan}) {
         for (bool up : {true, false}) {
@@ -320,9 +327,9 @@ TEST(FieldRule, IntegerSettingsStepInWholeNumbers) {
 // and a decimal one by exactly its step however many digits it holds, never into exponent form.
 TEST(FieldRule, StepsFromHalvesAndFromNumbersLongerThanADouble) {
     const LocaleGuard locale('.', ',');
-    const FieldRow& channels = kVideoFields[23];
-    const FieldRow& radius = kVideoFields[32];
-    const FieldRow& music = kVideoFields[24];
+    const FieldRow channels = Wired(kVideoFields[23], {"tbx_video", 23});
+    const FieldRow radius = Wired(kVideoFields[32], {"tbx_video", 32});
+    const FieldRow music = Wired(kVideoFields[24], {"tbx_video", 24});
     ASSERT_EQ(std::string(radius.caption), "Spatialized Voice Radius");
     ExpectStepsLeave({
         {&channels, "2.5", true, "3"},
