@@ -1,6 +1,7 @@
 // The rule every numeric field of the main window follows: the text it had on focus comes back
-// when an edit leaves something that is not a number, a number beyond a bound becomes the
-// bound, and the stepper buttons add or subtract a step and may stop at a limit of their own.
+// when the player leaves it holding something that is not a number, a number beyond a bound
+// becomes the bound, and the stepper buttons add or subtract a step and may stop at a limit of
+// their own.
 // Pure functions over texts; the window wires its text boxes and buttons to them.
 #pragma once
 
