@@ -15,9 +15,9 @@
 namespace kestrane {
 namespace {
 
-constexpr std::string_view kRed = "txb_IRC_Red";
-constexpr std::string_view kGreen = "txb_IRC_Green";
-constexpr std::string_view kBlue = "txb_IRC_Blue";
+constexpr std::string_view kRed = kColourChannelBoxes[0];
+constexpr std::string_view kGreen = kColourChannelBoxes[1];
+constexpr std::string_view kBlue = kColourChannelBoxes[2];
 constexpr std::string_view kPreview = "tbx_IRCColor";
 
 // A parsed channel held to what a colour can paint; the text keeps its own number.
@@ -96,18 +96,14 @@ void SaveRow(BindingContext& ctx, const BindingRow& row) {
         for (size_t c = 0; c < 3; ++c) {
             shown[c] = ctx.controls.Text(boxes[c]);
             if (!Untouched(ctx, boxes[c])) {
-                edited[c] = FileText(shown[c], NumberKind::ColourChannel);
+                edited[c] = row.number ? FileText(shown[c], *row.number) : shown[c];
             }
         }
         StoreUnlessUntouched(ctx, store, *line, {boxes[0], boxes[1], boxes[2]},
                              EditedColourText(store.LoadedValue(*line), edited, shown));
     } else {
         std::string text = ctx.controls.Text(row.control);
-        auto kind = ctx.controls.NumberKindOf(row.control);
-        if (!kind && (row.number || row.form == Form::TextLeft || row.form == Form::Number4)) {
-            kind = NumberKind::Fraction;
-        }
-        if (kind) text = FileText(std::move(text), *kind);
+        if (row.number) text = FileText(std::move(text), *row.number);
         StoreUnlessUntouched(ctx, store, *line, {row.control}, std::move(text));
     }
 }

@@ -2,19 +2,26 @@
 // form. A single table of rows serves the load and the save direction.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "editor/binding/form_controls.h"
 #include "editor/binding/value_forms.h"
 #include "editor/store/program_state.h"
+#include "editor/store/written_number.h"
 
 namespace kestrane {
 
 class BindBoxes;
 
 enum class IniFile : std::uint8_t { User, UT2004 };
+
+// The red, green and blue boxes of a colour set, which a Colour row binds together.
+inline constexpr std::array<std::string_view, 3> kColourChannelBoxes = {
+    "txb_IRC_Red", "txb_IRC_Green", "txb_IRC_Blue"};
 
 struct BindingRow {
     IniFile file;
@@ -23,9 +30,11 @@ struct BindingRow {
     ControlRef control;        // for Colour rows: index = the colour set
     Form form;
     int n = 0;  // TextLeft(n)
-    // A numeric field bound as Text: like TextLeft and Number4 rows it saves a typed number in
-    // the form the game reads (a decimal one unless its control says it holds a whole number).
-    bool number = false;
+    // The kind of number the setting holds, as the game keeps it: a decimal, a whole number (its
+    // own files write it without a point), a colour's channels. Nothing for a text. The one
+    // place a setting's kind is given: its field shows and steps it so (BoundNumberKind), and
+    // the save writes a typed number in that kind.
+    std::optional<NumberKind> number = std::nullopt;
 };
 
 struct BindingContext {
@@ -46,6 +55,8 @@ struct AreaBinding {
     SpecialStep afterLoad = nullptr;
     SpecialStep beforeSave = nullptr;
     SpecialStep afterSave = nullptr;
+    // The rows the special steps walk themselves, for what asks of a control's row.
+    std::span<const BindingRow> walkedRows = {};
 };
 
 void LoadRow(BindingContext& ctx, const BindingRow& row);

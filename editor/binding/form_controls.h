@@ -3,11 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "editor/store/written_number.h"
 
 namespace kestrane {
 
@@ -23,12 +20,6 @@ class FormControls {
     // Check boxes (1 checked, 0 not) and option buttons (1 chosen); setting runs no handler.
     virtual int Value(ControlRef control) const = 0;
     virtual void SetValue(ControlRef control, int value) = 0;
-
-    // A numeric field: the kind of number it holds, as its file takes it (a whole-number
-    // setting, a decimal one, a colour channel). Nothing for a control that holds no number.
-    virtual std::optional<NumberKind> NumberKindOf(ControlRef /*control*/) const {
-        return std::nullopt;
-    }
 
     // Text boxes, combo boxes and rich text boxes, as 8-bit text (CR LF between lines).
     // Setting a text box's text runs its change handler at once; the same text runs nothing.

@@ -2,7 +2,9 @@
 // rows, and rows that only one direction runs are marked so.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "editor/binding/binding_row.h"
@@ -24,10 +26,16 @@ void SaveSteps(BindingContext& ctx, std::span<const RowStep> steps);
 // The area whose walk is the given steps, in both directions.
 template <const auto& Steps>
 const AreaBinding& AreaOfSteps() {
+    static const auto rows = [] {
+        std::array<BindingRow, std::size(Steps)> all{};
+        for (size_t i = 0; i < all.size(); ++i) all[i] = Steps[i].row;
+        return all;
+    }();
     static const AreaBinding area{
         .rows = {},
         .beforeLoad = [](BindingContext& ctx) { LoadSteps(ctx, Steps); },
         .beforeSave = [](BindingContext& ctx) { SaveSteps(ctx, Steps); },
+        .walkedRows = rows,
     };
     return area;
 }

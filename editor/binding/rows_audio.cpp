@@ -8,9 +8,18 @@ namespace {
 
 constexpr std::string_view kAudio = "[ALAudio.ALAudioSubsystem]";
 
-constexpr BindingRow Audio(std::string_view key, ControlRef control, Form form,
-                           bool number = false) {
-    return BindingRow{IniFile::UT2004, key, kAudio, control, form, 0, number};
+constexpr BindingRow Audio(std::string_view key, ControlRef control, Form form) {
+    return BindingRow{IniFile::UT2004, key, kAudio, control, form};
+}
+
+// The device's counts are whole numbers; volumes, factors and distances decimals.
+constexpr BindingRow Count(std::string_view key, int index) {
+    return BindingRow{IniFile::UT2004, key, kAudio,           {"tbx_video", index},
+                      Form::Text,      0,   NumberKind::Whole};
+}
+constexpr BindingRow Decimal(std::string_view key, int index) {
+    return BindingRow{IniFile::UT2004,     key, kAudio, {"tbx_video", index}, Form::Number4, 0,
+                      NumberKind::Fraction};
 }
 
 constexpr std::array<BindingRow, 24> kRows = {{
@@ -26,18 +35,18 @@ constexpr std::array<BindingRow, 24> kRows = {{
     Audio("UseVAD", {"c_Audio", 9}, Form::Flag),
     Audio("UseSpatializedVoice", {"c_Audio", 10}, Form::Flag),
     Audio("EnhancedDenoiser", {"c_Audio", 11}, Form::Flag),
-    Audio("MaxEAXVersion", {"tbx_video", 22}, Form::Text, true),
-    Audio("Channels", {"tbx_video", 23}, Form::Text, true),
-    Audio("MusicVolume", {"tbx_video", 24}, Form::Number4),
-    Audio("AmbientVolume", {"tbx_video", 25}, Form::Number4),
-    Audio("SoundVolume", {"tbx_video", 26}, Form::Number4),
-    Audio("VoiceVolume", {"tbx_video", 27}, Form::Number4),
-    Audio("VolumeScaleRec", {"tbx_video", 28}, Form::Number4),
-    Audio("DopplerFactor", {"tbx_video", 29}, Form::Number4),
-    Audio("Rolloff", {"tbx_video", 30}, Form::Number4),
-    Audio("TimeBetweenHWUpdates", {"tbx_video", 31}, Form::Number4),
-    Audio("SpatializedVoiceRadius", {"tbx_video", 32}, Form::Number4),
-    Audio("LocalZOffset", {"tbx_video", 33}, Form::Number4),
+    Count("MaxEAXVersion", 22),
+    Count("Channels", 23),
+    Decimal("MusicVolume", 24),
+    Decimal("AmbientVolume", 25),
+    Decimal("SoundVolume", 26),
+    Decimal("VoiceVolume", 27),
+    Decimal("VolumeScaleRec", 28),
+    Decimal("DopplerFactor", 29),
+    Decimal("Rolloff", 30),
+    Decimal("TimeBetweenHWUpdates", 31),
+    Decimal("SpatializedVoiceRadius", 32),
+    Decimal("LocalZOffset", 33),
 }};
 
 }  // namespace

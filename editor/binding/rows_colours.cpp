@@ -7,7 +7,13 @@ namespace {
 
 // The control is the colour set: its red, green and blue boxes and its preview.
 constexpr BindingRow Colour(int set, std::string_view key, std::string_view section = {}) {
-    return BindingRow{IniFile::User, key, section, ControlRef{"tbx_IRCColor", set}, Form::Colour};
+    return BindingRow{IniFile::User,
+                      key,
+                      section,
+                      ControlRef{"tbx_IRCColor", set},
+                      Form::Colour,
+                      0,
+                      NumberKind::ColourChannel};
 }
 
 constexpr std::string_view kCrosshair = "CustomCrossHairColor";

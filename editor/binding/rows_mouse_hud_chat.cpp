@@ -6,12 +6,18 @@ namespace kestrane {
 namespace {
 
 constexpr BindingRow User(std::string_view key, std::string_view control, int index, Form form,
-                          int n = 0) {
-    return BindingRow{IniFile::User, key, {}, ControlRef{control, index}, form, n};
+                          int n = 0, std::optional<NumberKind> number = {}) {
+    return BindingRow{IniFile::User, key, {}, ControlRef{control, index}, form, n, number};
 }
 
+// Every mouse, radar and objective value is a decimal in the game's files.
 constexpr BindingRow Mouse(std::string_view key, int index, int n = 4) {
-    return User(key, "tbx_Mouse", index, Form::TextLeft, n);
+    return User(key, "tbx_Mouse", index, Form::TextLeft, n, NumberKind::Fraction);
+}
+
+// The chat window's counts are whole numbers.
+constexpr BindingRow Count(std::string_view key, int index) {
+    return User(key, "tbx_IRC", index, Form::Text, 0, NumberKind::Whole);
 }
 
 // The objective and radar values do not follow the row order in tbx_Mouse: both walks use
@@ -22,7 +28,7 @@ constexpr std::array<BindingRow, 32> kRows = {{
     User("MouseSmoothingMode", "chk_SmoothMouse", -1, Form::Flag10One),
     Mouse("MouseSmoothingStrength", 1),
     Mouse("MouseSensitivity", 2),
-    User("MouseSamplingTime", "tbx_Mouse", 3, Form::Text),
+    User("MouseSamplingTime", "tbx_Mouse", 3, Form::Text, 0, NumberKind::Fraction),
     Mouse("MouseAccelThreshold", 4),
     Mouse("DoubleClickTime", 5),
     User("bOnHUDObjectiveNotification", "c_Assault", 0, Form::Flag),
@@ -46,8 +52,8 @@ constexpr std::array<BindingRow, 32> kRows = {{
                ControlRef{"c_Assault", 8}, Form::Flag},
     User("NickName", "tbx_IRC", 0, Form::Text),
     User("FullName", "tbx_IRC", 1, Form::Text),
-    User("MaxChatScrollback", "tbx_IRC", 2, Form::Text),
-    User("InputHistorySize", "tbx_IRC", 3, Form::Text),
+    Count("MaxChatScrollback", 2),
+    Count("InputHistorySize", 3),
     User("DefaultChannel", "cbx_Channel", -1, Form::Text),
     User("bIRCTextToSpeechEnabled", "c_IRC", -1, Form::Flag),
 }};

@@ -17,6 +17,11 @@ constexpr BindingRow User(std::string_view key, std::string_view control, Form f
     return BindingRow{IniFile::User, key, {}, ControlRef{control}, form, n};
 }
 
+constexpr BindingRow Decimal(std::string_view key, std::string_view control, int n) {
+    return BindingRow{IniFile::User,       key, {}, ControlRef{control}, Form::TextLeft, n,
+                      NumberKind::Fraction};
+}
+
 // The entry one past the list's end reads as the empty text, so a missing key shows "None".
 // A character the list lacks (a custom model) is shown as the file names it, so a save keeps it.
 void LoadCharacter(BindingContext& ctx) {
@@ -75,9 +80,9 @@ const std::array<RowStep, 11> kSteps = {{
     {User("StatsUsername", "tbx_Stat_Name", Form::Text)},
     {User("StatsPassword", "tbx_Stat_Pass", Form::Text)},
     {User("team", "rb_Red", Form::Text), Walks::Both, LoadTeam, SaveTeam},
-    {User("Bob", "tbx_Bob", Form::TextLeft, 5)},
-    {User("DesiredFOV", "tbx_FOV", Form::TextLeft, 4)},
-    {User("DefaultFOV", "tbx_FOV2", Form::TextLeft, 4)},
+    {Decimal("Bob", "tbx_Bob", 5)},
+    {Decimal("DesiredFOV", "tbx_FOV", 4)},
+    {Decimal("DefaultFOV", "tbx_FOV2", 4)},
     {User("TotalUnlockedCharacters", "tbx_Total_Unockedl_Char", Form::Text), Walks::LoadOnly,
      LoadUnlockedCharacters},
     {User("bPlayerShadows", "c_Player_Shadow", Form::Flag)},

@@ -92,11 +92,16 @@ constexpr BindingRow Client(std::string_view key, ControlRef control, Form form,
     return BindingRow{IniFile::UT2004, key, kClient, control, form, n};
 }
 
+constexpr BindingRow Decimal(std::string_view key, ControlRef control, int n) {
+    return BindingRow{IniFile::UT2004,     key, kClient, control, Form::TextLeft, n,
+                      NumberKind::Fraction};
+}
+
 constexpr std::array<BindingRow, 4> kDisplayRows = {{
-    Client("MinDesiredFrameRate", {"tbx_MinRefRate"}, Form::TextLeft, 5),
-    Client("Gamma", {"tbx_video", 0}, Form::TextLeft, 3),
-    Client("Brightness", {"tbx_video", 1}, Form::TextLeft, 3),
-    Client("Contrast", {"tbx_video", 2}, Form::TextLeft, 3),
+    Decimal("MinDesiredFrameRate", {"tbx_MinRefRate"}, 5),
+    Decimal("Gamma", {"tbx_video", 0}, 3),
+    Decimal("Brightness", {"tbx_video", 1}, 3),
+    Decimal("Contrast", {"tbx_video", 2}, 3),
 }};
 
 const std::array<RowStep, 9> kSteps = {{
@@ -133,6 +138,7 @@ const AreaBinding& ResolutionArea() {
         .rows = {},
         .beforeLoad = [](BindingContext& ctx) { LoadSteps(ctx, kSteps); },
         .beforeSave = [](BindingContext& ctx) { SaveSteps(ctx, kSteps); },
+        .walkedRows = kDisplayRows,
     };
     return area;
 }

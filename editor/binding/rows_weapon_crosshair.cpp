@@ -14,9 +14,9 @@ namespace {
 constexpr int kPanels = 16;
 
 constexpr BindingRow Row(std::string_view key, int k, std::string_view control, int index,
-                         Form form, int n = 0) {
-    return BindingRow{IniFile::User, key, WeaponPanelSection(k), ControlRef{control, index},
-                      form,          n};
+                         Form form, int n = 0, std::optional<NumberKind> number = {}) {
+    return BindingRow{
+        IniFile::User, key, WeaponPanelSection(k), ControlRef{control, index}, form, n, number};
 }
 
 // The switches of every panel in pairs, the translocator's extra switch, then the scales; the
@@ -30,7 +30,8 @@ constexpr std::array<BindingRow, 2 * kPanels + 1 + kPanels> WeaponRows() {
     }
     rows[r++] = Row("bPrevWeaponSwitch", 15, "c_OldMesh", 16, Form::FlagUnlessFalse);
     for (int k = 0; k < kPanels; ++k) {
-        rows[r++] = Row("CustomCrossHairScale", k, "tbx_Comm", 12 + k, Form::TextLeft, 3);
+        rows[r++] = Row("CustomCrossHairScale", k, "tbx_Comm", 12 + k, Form::TextLeft, 3,
+                        NumberKind::Fraction);
     }
     return rows;
 }

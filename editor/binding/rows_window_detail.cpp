@@ -12,6 +12,12 @@ constexpr BindingRow Client(std::string_view key, ControlRef control, Form form,
     return BindingRow{IniFile::UT2004, key, kClient, control, form, n};
 }
 
+// A level of detail, as the game keeps it: the texture levels are whole numbers in its files
+// ("TextureMaxLOD=0"), the others decimals.
+constexpr BindingRow Level(std::string_view key, int index, NumberKind kind) {
+    return BindingRow{IniFile::UT2004, key, kClient, {"tbx_video", index}, Form::TextLeft, 3, kind};
+}
+
 constexpr std::array<BindingRow, 23> kRows = {{
     Client("StartupFullscreen", {"c_Video", 0}, Form::Flag),
     Client("ScreenFlashes", {"c_Video", 1}, Form::Flag),
@@ -25,10 +31,10 @@ constexpr std::array<BindingRow, 23> kRows = {{
     Client("ReportDynamicUploads", {"c_Video", 9}, Form::Flag),
     Client("NoFractalAnim", {"c_Video", 10}, Form::Flag),
     Client("UseSpeechRecognition", {"c_Video", 11}, Form::Flag),
-    Client("AnimMeshDynamicLOD", {"tbx_video", 3}, Form::TextLeft, 3),
-    Client("TextureMaxLOD", {"tbx_video", 4}, Form::TextLeft, 3),
-    Client("TextureMinLOD", {"tbx_video", 5}, Form::TextLeft, 3),
-    Client("DrawDistanceLOD", {"tbx_video", 6}, Form::TextLeft, 3),
+    Level("AnimMeshDynamicLOD", 3, NumberKind::Fraction),
+    Level("TextureMaxLOD", 4, NumberKind::Whole),
+    Level("TextureMinLOD", 5, NumberKind::Whole),
+    Level("DrawDistanceLOD", 6, NumberKind::Fraction),
     Client("TextureDetailInterface", {"cbx_Video", 2}, Form::Text),
     Client("TextureDetailTerrain", {"cbx_Video", 3}, Form::Text),
     Client("TextureDetailWeaponSkin", {"cbx_Video", 4}, Form::Text),

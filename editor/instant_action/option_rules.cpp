@@ -23,10 +23,10 @@ void OptionBoxChanged(OptionBoxes& boxes, int box, bool typing) {
     const auto lead = [&](int i) { return LeadingNumber(boxes.Text(i)); };
     if (box == kBotsBox) boxes.BotsChanged();
     const std::string text = boxes.Text(box);
-    if (typing && IsStartOfNumber(text)) return;
     const bool numeric = IsNumericText(text);
-    // Put back once the player leaves the box: digits typed on would join the earlier text.
-    if (typing && !numeric && HasOnlyNumberCharacters(text)) return;
+    // No number yet, or none as typed: put back once the player leaves the box, since keys typed
+    // on would join the earlier text.
+    if (typing && !numeric) return;
     // The box shows what the file and the command line will hold; a text with digits that
     // reads as no number is not one the player meant ("0,5" under a comma grouping is not 5).
     const auto written = numeric ? WrittenNumber(text, OptionNumberKind(box)) : std::nullopt;
@@ -34,9 +34,10 @@ void OptionBoxChanged(OptionBoxes& boxes, int box, bool typing) {
         boxes.SetText(box, boxes.EarlierText(box));
         return;
     }
-    if (!typing && written && *written != text) {
+    if (!typing && written) {
+        // In the game's own characters too: ASCII digits, "." and "-".
         boxes.SetText(box, *written);
-        return;
+        if (*written != text) return;
     }
     // The lowest number the box may still become as the player types on; its own number when
     // the text is set otherwise, or is no number the typing could go on with.

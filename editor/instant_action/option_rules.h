@@ -14,8 +14,9 @@ class OptionBoxes {
   public:
     virtual ~OptionBoxes() = default;
     virtual std::string Text(int box) const = 0;
-    // Setting a text different from the present one runs OptionBoxChanged for that box before
-    // it returns; setting the same text runs nothing.
+    // Setting a text the box does not show already (a number in the player's own digits is
+    // shown otherwise) runs OptionBoxChanged for that box before it returns; setting the text it
+    // shows runs nothing.
     virtual void SetText(int box, const std::string& text) = 0;
     // The text box `box` had when the player began to edit it (got the focus).
     virtual std::string EarlierText(int box) const = 0;
@@ -25,14 +26,13 @@ class OptionBoxes {
 
 // Runs after every change of box `box`: the bots box rebuilds the command line; a number is
 // rewritten as the file and the command line will hold it (WrittenNumber: "1,000" -> "1000",
-// "1e1" -> "10", "2.5" -> "3" in a whole-number option), and a text with digits that is no
-// number ("7x", "0,5" under a comma grouping) puts back the box's earlier text; the initial
-// wave stays at most the final wave, the final wave at least the initial wave and at most 16;
-// a box whose leading number is 0 or less becomes "0". While the player types (`typing`), the
-// start of a number ("", "-", "0.", "1,") and a text of number characters that is no number
-// ("0,5") stay as typed, the rewriting, the putting back, the final wave's floor and the zero
-// rule wait for the player to leave the box (then the rule runs whole), a letter is put back
-// at once, and an upper limit acts once no digit typed on can bring the number back below it.
+// "1e1" -> "10", "2.5" -> "3" in a whole-number option, Arabic-Indic digits as ASCII ones), and a
+// text with digits that is no number ("0,5" under a comma grouping) puts back the box's earlier
+// text; the initial wave stays at most the final wave, the final wave at least the initial wave and
+// at most 16; a box whose leading number is 0 or less becomes "0". While the player types
+// (`typing`), a text that is no number stays as typed, the rewriting, the putting back, the final
+// wave's floor and the zero rule wait for the player to leave the box (then the rule runs whole),
+// and an upper limit acts once no digit typed on can bring the number back below it.
 void OptionBoxChanged(OptionBoxes& boxes, int box, bool typing = false);
 
 // The game reads the option of number box `box` as a whole number (a count, a score, seconds

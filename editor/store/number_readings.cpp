@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -171,25 +172,54 @@ bool IsPlainNumber(std::string_view text) {
     return PlainMantissaEnd(text).has_value();
 }
 
-bool IsStartOfNumber(std::string_view text) {
-    if (IsNumericText(text)) return false;
-    // Up to three digits more: "1," under a comma grouping goes on to "1,000".
-    std::string more(text);
-    for (int digit = 0; digit < 3; ++digit) {
-        more += '0';
-        if (IsNumericText(more)) return true;
-    }
-    return false;
-}
+namespace {
 
-bool HasOnlyNumberCharacters(std::string_view text) {
+// The parts of a number in the order it is written; keys typed in may move a text on to any
+// later part (inserting the digits or the "e" it lacks), never back.
+enum class Part : std::uint8_t {
+    Lead,          // blanks before the number
+    Sign,          // its sign
+    Mantissa,      // digits and separators
+    Exponent,      // the "e"
+    ExponentSign,  // the exponent's sign
+    ExponentDigits,
+    Trail,  // blanks after the exponent
+};
+
+}  // namespace
+
+bool CanBecomeNumber(std::string_view text) {
     const char decimal = platform::DecimalSeparator();
     const char group = platform::DigitGroupSeparator();
+    Part part = Part::Lead;
     for (const char c : text) {
-        const bool numberCharacter = IsDigit(c) || IsBlank(c) || c == '+' || c == '-' || c == '.' ||
-                                     c == ',' || c == 'e' || c == 'E' || c == '\xA0' ||
-                                     c == decimal || c == group;
-        if (!numberCharacter) return false;
+        if (IsBlank(c)) {
+            // Before the number, inside it as a group separator (fr_FR and sv_SE players type a
+            // blank for theirs), or after the exponent.
+            if (part == Part::Sign) part = Part::Mantissa;
+            if (part > Part::Mantissa) part = Part::Trail;
+        } else if (c == '+' || c == '-') {
+            if (part == Part::Lead) {
+                part = Part::Sign;
+            } else if (part <= Part::Exponent) {
+                part = Part::ExponentSign;  // an "e" typed before it makes it the exponent's
+            } else {
+                return false;
+            }
+        } else if (IsDigit(c)) {
+            if (part == Part::Trail) return false;
+            if (part < Part::Mantissa) part = Part::Mantissa;
+            if (part == Part::Exponent || part == Part::ExponentSign) part = Part::ExponentDigits;
+        } else if (c == '.' || c == ',' || c == decimal || c == group || c == '\xA0') {
+            // A point or a group separator: read as either, it leaves the mantissa open.
+            if (part > Part::Mantissa) return false;
+            part = Part::Mantissa;
+        } else if (c == 'e' || c == 'E') {
+            if (part > Part::Mantissa) return false;
+            part = Part::Exponent;
+        } else {
+            return false;
+        }
     }
     return true;
 }

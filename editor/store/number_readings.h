@@ -51,16 +51,14 @@ std::string BoundText(double value);
 // no "&H" or "0x" prefix, no "nan" or "inf".
 bool IsPlainNumber(std::string_view text);
 
-// A text that is no number yet but begins one: the empty text, a sign, a decimal separator,
-// "-.", "1e", "1e-", "1," under a comma grouping. A player typing a number passes through
-// these; they are left as typed.
-bool IsStartOfNumber(std::string_view text);
-
-// The text holds only characters a number is typed with: digits, signs, "." and ",", blanks,
-// the no-break space, the user's separators and the exponent's "e". A player typing such a
-// text may be typing a number in their own way ("0,5" under a comma grouping); it waits as
-// typed until they leave the field, where a letter is put back at once.
-bool HasOnlyNumberCharacters(std::string_view text);
+// Whether keys typed into the text, anywhere, can still make it a number as some locale
+// writes one: the text holds only digits, signs, blanks, separators and the exponent's "e",
+// each where a number can have it. ".", "," and blanks (and the user's separators) count as
+// either a point or a group separator, so a player typing a number in their own way waits until
+// they leave the field ("0,5" under a comma grouping, "3 000" under fr_FR), rather than losing
+// a separator and having the digits after it make another number. "", "-", "1e-", "12-"
+// ("12e-5") can; "12x", "1_000", "1e5e", "1e5," and "1e5 2" cannot.
+bool CanBecomeNumber(std::string_view text);
 
 // The lowest number a numeric text can still become while the player types on at its end,
 // given the number it reads now: "0" or "0.5" no lower than now (digits typed on only add),

@@ -157,14 +157,10 @@ std::optional<std::string> StepRefusal(std::string_view text, const FieldRule& r
 }
 
 std::string TextWhileTyping(std::string_view text, std::string_view saved, const FieldRule& rule) {
-    if (rule.freeText || IsStartOfNumber(text)) return std::string(text);
-    // A separator typed where it reads as no number ("0,5" under a comma grouping) is put back
-    // once the player leaves the field: put back now, the digits typed after it would join the
+    // What is no number yet, or reads as none ("0,5" under a comma grouping), waits as typed until
+    // the player leaves the field: put back at once, the keys typed after it would join the
     // earlier text ("0.9" and "5" giving "0.95").
-    if (!IsNumericText(text)) {
-        return HasOnlyNumberCharacters(text) ? std::string(text)
-                                             : TextAfterChange(text, saved, rule);
-    }
+    if (rule.freeText || !IsNumericText(text)) return std::string(text);
     const std::string dotted = WithDecimalPoint(text);
     // An upper limit acts once no typing on can bring the number back below it: digits typed
     // after the bound's text only keep it there. A lower limit (and the zero rule) waits for the
@@ -172,7 +168,7 @@ std::string TextWhileTyping(std::string_view text, std::string_view saved, const
     const double reading = LocaleNumber(dotted);
     const bool settled =
         rule.upper && reading >= *rule.upper && LowestByTyping(dotted, reading) >= *rule.upper;
-    return settled ? TextAfterChange(dotted, saved, rule) : dotted;
+    return settled ? TextAfterChange(dotted, saved, rule) : std::string(text);
 }
 
 std::string TextAfterChange(std::string_view text, std::string_view saved, const FieldRule& rule) {

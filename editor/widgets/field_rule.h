@@ -1,6 +1,7 @@
 // The rule every numeric field of the main window follows: the text it had on focus comes back
-// when an edit leaves something that is not a number, a number beyond a bound becomes the
-// bound, and the stepper buttons add or subtract a step and may stop at a limit of their own.
+// when the player leaves it holding something that is not a number, a number beyond a bound
+// becomes the bound, and the stepper buttons add or subtract a step and may stop at a limit of
+// their own.
 // Pure functions over texts; the window wires its text boxes and buttons to them.
 #pragma once
 
@@ -41,13 +42,13 @@ struct StepRule {
 // written and lies within the bounds, is put back to `saved`.
 std::string TextAfterChange(std::string_view text, std::string_view saved, const FieldRule& rule);
 
-// The text a field holds once the player's typing changed it to `text`. The start of a number
-// ("", "-", "0.", "1e-", "1,") stays as typed, as does a text of number characters that reads
-// as no number ("0,5" under a comma grouping: put back once the player leaves), and so does a
-// number below a lower bound or at or below 0 under the zero rule ("0" on the way to "0.5", "-3"),
-// since digits typed after the bound's text would make another number of it; those limits act in
-// TextAfterChange once the player leaves the field, or before a save. A number above an upper bound
-// that no typing on can bring back ("30" over 25) takes the bound at once.
+// The text a field holds once the player's typing changed it to `text`: as typed, separators and
+// digits of the player's own script alike, while it is no number ("", "-", "0.", "1e-", "0,5"
+// under a comma grouping: put back once the player leaves), and while it is a number below a
+// lower bound or at or below 0 under the zero rule ("0" on the way to "0.5", "-3"), since digits
+// typed after the bound's text would make another number of it; those limits and the game's
+// form act in TextAfterChange once the player leaves the field, or before a save. A number above
+// an upper bound that no typing on can bring back ("30" over 25) takes the bound at once.
 std::string TextWhileTyping(std::string_view text, std::string_view saved, const FieldRule& rule);
 
 // Why one press of the up (`up`) or down button cannot start from `text`, or nothing when it

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "editor/store/program_state.h"
+#include "editor/widgets/number_keys.h"
 #include "platform/base/ansi.h"
 #include "platform/base/regional.h"
 #include "platform/message_box.h"
@@ -15,6 +16,7 @@ namespace kestrane {
 
 NumericField::NumericField(QLineEdit* box, const FieldRule& rule, const StepRule& steps)
     : QObject(box), box_(box), rule_(rule), steps_(steps) {
+    if (!rule.freeText) new NumberKeys(box);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, &NumericField::Change);
     connect(box, &QLineEdit::returnPressed, this, &NumericField::FinishTyping);
@@ -36,8 +38,8 @@ bool NumericField::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// The box's text as the rule reads it: the locale's group separator (fr_FR's narrow no-break
-// space too) becomes the 8-bit character the readings take for it.
+// The box's text as the rule reads it: the locale's number characters (its digits, separators
+// and minus sign) become the 8-bit characters the readings take for them.
 std::string NumericField::Text() const {
     return platform::NumberBoxText(box_->text());
 }
@@ -49,7 +51,8 @@ void NumericField::GotFocus() {
 // The rule's own nesting (each text it writes runs it again) is worked out by the rule; the
 // box then takes the text it comes to rest on, in one setting, before the change returns. What
 // the player types (or pastes) may be the start of what they mean to type, and meets the typing
-// rule until they are done; a text set any other way meets the whole rule at once.
+// rule until they are done (a key that cannot make a number never gets this far: NumberKeys);
+// a text set any other way meets the whole rule at once.
 void NumericField::Change() {
     if (showing_) return;
     typing_ = box_->isModified() && !State().fillingTabs;
@@ -61,12 +64,13 @@ void NumericField::Change() {
     if (ruled != text) Show(ruled);
 }
 
+// The typed number is shown as the file will hold it, in the game's characters too: a number
+// typed in Arabic-Indic digits or with U+2212 as its minus reads as its ASCII text.
 void NumericField::FinishTyping() {
     if (!typing_) return;
     typing_ = false;
-    const std::string text = Text();
-    const std::string ruled = TextAfterChange(text, State().savedFieldText, rule_);
-    if (ruled != text) Show(ruled);
+    if (rule_.freeText) return;
+    Show(TextAfterChange(Text(), State().savedFieldText, rule_));
 }
 
 void FinishTypingInFocusedField() {

@@ -407,8 +407,7 @@ TEST_F(VideoRowsTest, UnderACommaLocaleFileValuesReadAndTypedNumbersSaveWithAPoi
     Load(
         "[WinDrv.WindowsClient]\nGamma=0.830000\n[ALAudio.ALAudioSubsystem]\nChannels=32\n"
         "MusicVolume=0.800000\n[PixoDrv.PixoRenderDevice]\nFilterQuality3D=2\n");
-    // The window's whole-number fields say so; a control that does not is saved as a decimal.
-    controls.numberKinds[{"tbx_video", 20}] = NumberKind::Whole;
+    // Each row says what kind of number its setting holds: Channels and FilterQuality3D whole.
     controls.SetText({"tbx_video", 0}, "0,9");
     controls.SetText({"tbx_video", 23}, "1,5");
     controls.SetText({"tbx_video", 24}, "0,25");
@@ -416,7 +415,7 @@ TEST_F(VideoRowsTest, UnderACommaLocaleFileValuesReadAndTypedNumbersSaveWithAPoi
     Save();
     const IniStore& ut = State().ut2004;
     EXPECT_EQ(GetVal(ut, "Gamma"), "0.9");
-    EXPECT_EQ(GetVal(ut, "Channels"), "1.5");
+    EXPECT_EQ(GetVal(ut, "Channels"), "2");
     EXPECT_EQ(GetVal(ut, "MusicVolume"), "0.25");
     EXPECT_EQ(GetVal(ut, "FilterQuality3D"), "4");
 }

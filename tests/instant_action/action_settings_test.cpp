@@ -210,9 +210,9 @@ TEST(OptionRules, WavesZeroAndBots) {
     EXPECT_EQ(bots.botsChanges, 1);
 }
 
-// Typed key by key, then the box left: a number takes the files' form, a separator that makes
-// no number waits and then puts back the earlier text, whole, not joined with the digits typed
-// after it; a letter is put back at once.
+// Typed key by key, then the box left: a number takes the files' form, a text that makes no
+// number waits and then puts back the earlier text, whole, not joined with the digits typed
+// after it (the window takes no letter: the rules see one only from a text set otherwise).
 TEST(OptionRules, ATypedTextIsWrittenOrPutBackWhenThePlayerLeavesTheBox) {
     const struct {
         char32_t decimal;
@@ -225,7 +225,7 @@ TEST(OptionRules, ATypedTextIsWrittenOrPutBackWhenThePlayerLeavesTheBox) {
         {'.', ',', 4, "0,5", "0,5", "0.6"},  // Friendly Fire Scale is never 0 nor 5
         {'.', ',', 0, "1,000", "1,000", "1000"},
         {'.', ',', 0, "1e2", "1e2", "100"},
-        {'.', ',', 0, "7x", "4", "4"},
+        {'.', ',', 0, "7x", "7x", "4"},
         {',', '.', 4, "0,5", "0,5", "0.5"},
         {',', '.', 6, "1.000,5", "1.000,5", "4"},
         {',', '.', 6, "2,5", "2,5", "3"},

@@ -219,7 +219,7 @@ TEST(FieldRule, ANumberTypedKeyByKeyEndsAsTypedOrAtItsBound) {
         {&speech, "4", "1e", "1e", "4"},
         {&speech, "4", "1e-", "1e-", "4"},
         {&speech, "4", "1e5", "9", "9"},
-        {&speech, "4", "5a", "4", "4"},
+        {&speech, "4", "5a", "5a", "4"},  // waits until the player leaves
         {&opacity, "255", "300", "255", "255"},
         {&ping, "400", "-5", "-5", "0"},
         {&ping, "400", "-", "-", "400"},
@@ -259,11 +259,20 @@ TEST(FieldRule, ANumberTypedKeyByKeyEndsAsTypedOrAtItsBound) {
         EXPECT_EQ(text, c.whileTyped);
         EXPECT_EQ(TextAfterChange(text, c.saved, rule), c.left);
     }
-    // Under a comma locale the typed separator becomes the point the game reads.
+    // Under a comma locale the typed separator stays as typed, and becomes the point the game
+    // reads once the player leaves the field.
     const LocaleGuard comma(',', '.');
     std::string text;
     for (char key : std::string("0,5")) text = TextWhileTyping(text + key, "1", hudScale.rule);
-    EXPECT_EQ(text, "0.5");
+    EXPECT_EQ(text, "0,5");
+    EXPECT_EQ(TextAfterChange(text, "1", hudScale.rule), "0.5");
+}
+
+// A field as the window wires it: with the kind of number of the setting bound to it.
+FieldRow Wired(const FieldRow& entry, ControlRef control) {
+    FieldRow field = entry;
+    field.rule = BoundRule(entry.rule, control);
+    return field;
 }
 
 // One press on a field, and the text it leaves; a press that must not be refused.
@@ -289,10 +298,10 @@ void ExpectStepsLeave(std::initializer_list<PressCase> cases) {
 // range, and a step from a number outside it is refused with the range named.
 TEST(FieldRule, IntegerSettingsStepInWholeNumbers) {
     const LocaleGuard locale('.', ',');
-    const FieldRow& internet = kCommFields[10];  // ConfiguredInternetSpeed, step 1000
-    const FieldRow& lan = kCommFields[11];
-    const FieldRow& channels = kVideoFields[23];
-    const FieldRow& ping = kCommFields[9];  // a float in the game's files ("400.000000")
+    const FieldRow internet = Wired(kCommFields[10], {"tbx_Comm", 10});  // step 1000
+    const FieldRow lan = Wired(kCommFields[11], {"tbx_Comm", 11});
+    const FieldRow channels = Wired(kVideoFields[23], {"tbx_video", 23});
+    const FieldRow ping = Wired(kCommFields[9], {"tbx_Comm", 9});  // "400.000000" in the files
     const char* forty = "1234567890123456789012345678901234567890";
     for (const FieldRow* field : {&internet, &lan}) {
         for (bool up : {true, false}) {
@@ -318,9 +327,9 @@ TEST(FieldRule, IntegerSettingsStepInWholeNumbers) {
 // and a decimal one by exactly its step however many digits it holds, never into exponent form.
 TEST(FieldRule, StepsFromHalvesAndFromNumbersLongerThanADouble) {
     const LocaleGuard locale('.', ',');
-    const FieldRow& channels = kVideoFields[23];
-    const FieldRow& radius = kVideoFields[32];
-    const FieldRow& music = kVideoFields[24];
+    const FieldRow channels = Wired(kVideoFields[23], {"tbx_video", 23});
+    const FieldRow radius = Wired(kVideoFields[32], {"tbx_video", 32});
+    const FieldRow music = Wired(kVideoFields[24], {"tbx_video", 24});
     ASSERT_EQ(std::string(radius.caption), "Spatialized Voice Radius");
     ExpectStepsLeave({
         {&channels, "2.5", true, "3"},

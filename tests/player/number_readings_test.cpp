@@ -11,6 +11,7 @@ namespace kestrane {
 namespace {
 
 using test::kC;
+using test::kDeCH;
 using test::kDeDE;
 using test::kEnUS;
 using test::kFrFR;
@@ -212,22 +213,106 @@ TEST(WrittenNumber, EveryLocaleWritesTheOneFormTheGameReads) {
     }
 }
 
-// A number is typed key by key: a group waits for its three digits, but a separator no
-// grouping can continue is no number already.
-TEST(NumberReadings, AGroupSeparatorBeginsANumberOnlyWhereThreeDigitsCanFollow) {
-    {
-        const LocaleGuard locale('.', ',');
-        for (const char* text : {"1,", "1,0", "1,00", "12,345,", "-1,"}) {
-            EXPECT_TRUE(IsStartOfNumber(text)) << text;
-        }
-        for (const char* text : {"0,", "1234,", "1,0000", "1,5.", "1.5,"}) {
-            EXPECT_FALSE(IsStartOfNumber(text)) << text;
+// Keys typed into a text, anywhere, can still make a number of it unless it holds a character
+// no number is written with, or one where no number can have it. Separators and blanks never
+// make a text hopeless, whatever the locale: the player finds out on leaving the field.
+TEST(NumberReadings, ATextCanBecomeANumberUnlessAKeyNoNumberTakesIsInIt) {
+    const struct {
+        Locale locale;
+        const char* text;
+        bool can;
+    } cases[] = {
+        {kC, "", true},
+        {kC, "-", true},
+        {kC, "1e-", true},
+        {kC, "12-", true},
+        {kC, " 5 ", true},
+        {kC, "0,5", true},
+        {kC, "1.2.3", true},
+        {kC, "1 2", true},
+        {kC, "--5", true},
+        {kC, "1,", true},
+        {kC, "12x", false},
+        {kC, "0x", false},
+        {kC, "1_", false},
+        {kC, "1e5e", false},
+        {kC, "1e5,", false},
+        {kC, "1e5 2", false},
+        {kC, "1e5-", false},
+        {kC, "5%", false},
+        {kC, "1'000", false},
+        {kDeDE, "0,5", true},
+        {kDeDE, "1.000,", true},
+        {kFrFR, "2\xA0", true},
+        {kFrFR, "3 000", true},
+        // de_CH's group sign reaches the readings as its 8-bit character, 0x92.
+        {kDeCH, "1\x92", true},
+        {kDeCH,
+         "1\x92"
+         "000.5",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale.name) + " '" + c.text + "'");
+        const LocaleGuard locale(c.locale);
+        EXPECT_EQ(CanBecomeNumber(c.text), c.can);
+    }
+}
+
+// A box's text in the locale's own number characters, as a player on that keyboard layout types
+// it or pastes it from their locale's numbers, reaches the file in the game's form. Digits of any
+// script, U+2212 and the Arabic decimal sign read alike in every locale; a group sign only where
+// the locale groups with it.
+TEST(NumberReadings, TheLocalesOwnNumberCharactersAreReadAsAPersonMeansThem) {
+    const struct {
+        Locale locale;
+        NumberKind kind;
+        const char* typed;    // UTF-8, as the box holds it
+        const char* written;  // nullptr: no number
+    } cases[] = {
+        {test::kArEG, kFraction, "0\u066B5", "0.5"},
+        {test::kArEG, kFraction, "\u0660\u066B\u0665", "0.5"},
+        {test::kArEG, kFraction, "\u0661\u066B\u0662", "1.2"},
+        {test::kArEG, kWhole, "\u0667\u066B\u0665", "8"},
+        {test::kArEG, kWhole, "\u0661\u066C\u0660\u0660\u0660", "1000"},
+        {test::kArEG, kFraction, "\u061C-\u0660\u066B\u0665", "-0.5"},
+        {test::kArEG, kFraction, "-0\u066B5", "-0.5"},
+        {test::kArEG, kFraction, "1.5", "1.5"},
+        {test::kArEG, kFraction, "\u0661\u066C\u0665", nullptr},
+        {test::kFaIR, kFraction, "\u06F0\u066B\u06F5", "0.5"},
+        {test::kFaIR, kFraction, "\u200E\u2212\u06F2", "-2"},
+        {test::kFaIR, kWhole, "\u06F1\u066C\u06F0\u06F0\u06F0", "1000"},
+        {test::kSvSE, kFraction, "\u22120,5", "-0.5"},
+        {test::kSvSE, kFraction, "-0,5", "-0.5"},
+        {test::kSvSE, kWhole, "1\u00A0000", "1000"},
+        {test::kSvSE, kWhole, "1\u202F000", "1000"},
+        {test::kDeCH, kWhole, "1'000", "1000"},
+        {test::kDeCH, kWhole, "1\u2019000", "1000"},
+        {test::kDeCH, kFraction, "1'234'567.5", "1234567.5"},
+        {test::kDeCH, kFraction, "1'5", nullptr},
+        {test::kDeCH, kFraction, "0,5", nullptr},
+        {test::kHiIN, kFraction, "\u0966.\u096B", "0.5"},
+        {test::kHiIN, kWhole, "\u0967,\u0966\u0966\u0966", "1000"},
+        {kC, kFraction, "\u22125", "-5"},
+        {kC, kWhole, "\uFF11\uFF12", "12"},
+        {kC, kFraction, "\uFF10\uFF0E\uFF15", "0.5"},
+        {kC, kFraction, "\uFF0D\uFF15", "-5"},
+        {kEnUS, kFraction, "\u0660\u066B\u0665", "0.5"},
+        {kC, kWhole, "1'000", nullptr},
+        {kC, kWhole, "1\u066C000", nullptr},
+        {kC, kWhole, "\u00B2", nullptr},  // a superscript is no digit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale.name) + " '" + c.typed + "'");
+        const LocaleGuard locale(c.locale);
+        const std::string text = platform::NumberBoxText(QString::fromUtf8(c.typed));
+        const auto written = WrittenNumber(text, c.kind);
+        if (c.written) {
+            EXPECT_EQ(written, c.written);
+        } else {
+            EXPECT_EQ(written, std::nullopt);
         }
     }
-    const LocaleGuard german(',', '.');
-    EXPECT_FALSE(IsStartOfNumber("1.000,"));
-    const LocaleGuard french(',', U'\u202F');
-    EXPECT_TRUE(IsStartOfNumber("2\xA0"));
 }
 
 // The seam carries the locale's own separator; a box's text reaches the readings with the

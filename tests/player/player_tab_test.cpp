@@ -66,10 +66,14 @@ TEST_F(PlayerTabTest, TypedTextRevertsToTheRememberedTextOrIsClamped) {
     Focus(volume);
     EXPECT_EQ(State().savedFieldText, "4");
 
+    // A letter is not taken: the text and the caret stay as they were.
+    const int caret = volume->cursorPosition();
     QTest::keyClick(volume, Qt::Key_A);
     EXPECT_EQ(volume->text(), "4");
+    EXPECT_EQ(volume->cursorPosition(), caret);
     // The empty text and a lone sign may still begin a number: they stay while typed, and the
     // remembered text comes back once the player is done (Return, or leaving the box).
+    volume->selectAll();
     QTest::keyClick(volume, Qt::Key_Backspace);
     EXPECT_EQ(volume->text(), "");
     QTest::keyClick(volume, Qt::Key_Return);
@@ -91,7 +95,7 @@ TEST_F(PlayerTabTest, TypedTextRevertsToTheRememberedTextOrIsClamped) {
     ReplaceText(fov, "200");
     EXPECT_EQ(fov->text(), "180");
     QTest::keyClick(fov, Qt::Key_X);
-    EXPECT_EQ(fov->text(), "175");  // the text it had when it got the focus
+    EXPECT_EQ(fov->text(), "180");  // not taken; the bound stays
 }
 
 TEST_F(PlayerTabTest, SteppersStepAndStopAtTheBounds) {
@@ -170,8 +174,8 @@ TEST_F(PlayerTabTest, ACommaLocaleReadsItsSeparatorAndWritesAPoint) {
     EXPECT_EQ(ambient->text(), "0.6");
     Focus(ambient);
     ambient->selectAll();
-    ambient->insert("0,25");  // typed, "0," would already be the bound 0
-    EXPECT_EQ(ambient->text(), "0.25");
+    ambient->insert("0,25");  // pasted, it waits as pasted until the player is done
+    EXPECT_EQ(ambient->text(), "0,25");
     QTest::mouseClick(Button("b_Sub", 3), Qt::LeftButton);
     EXPECT_EQ(ambient->text(), "0.15");
     ReplaceText(ambient, "1,5");

@@ -15,10 +15,6 @@ class FakeControls : public FormControls {
   public:
     using Key = std::pair<std::string, int>;
 
-    std::optional<NumberKind> NumberKindOf(ControlRef c) const override {
-        const auto it = numberKinds.find(KeyOf(c));
-        return it == numberKinds.end() ? std::nullopt : std::optional<NumberKind>(it->second);
-    }
     int Value(ControlRef c) const override { return Lookup(values, c); }
     void SetValue(ControlRef c, int v) override { values[KeyOf(c)] = v; }
     std::string Text(ControlRef c) const override { return Lookup(texts, c); }
@@ -45,7 +41,6 @@ class FakeControls : public FormControls {
 
     static Key KeyOf(ControlRef c) { return {std::string(c.name), c.index}; }
 
-    std::map<Key, NumberKind> numberKinds;  // the numeric fields that say what they hold
     std::map<Key, int> values;
     std::map<Key, std::string> texts;
     std::map<Key, std::vector<std::string>> lists;

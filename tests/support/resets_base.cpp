@@ -13,6 +13,7 @@ const bool registered = kestrane::test::ResetAfterEveryTest([] {
     platform::SetProgramFolderForTest("");
     platform::SetDecimalSeparatorForTest('\0');
     platform::SetDigitGroupSeparatorForTest('\0');
+    platform::SetNegativeSignForTest({});
     platform::RecordLaunchesForTest(nullptr);
 });
 

@@ -96,12 +96,13 @@ TEST_F(WeaponsTabTest, ScaleShowsItsNumberAndItsStepperWalksByFifths) {
         EXPECT_EQ(scale->text(), expected);
     }
     scale->selectAll();
-    QTest::keyClicks(scale, "x");  // no number: the text it had on focus comes back
+    QTest::keyClicks(scale, "x");  // not taken: the text and its selection stay as they were
     EXPECT_EQ(scale->text(), "1");
-    QTest::keyClicks(scale, ".05");
+    EXPECT_EQ(scale->selectedText(), "1");
+    QTest::keyClicks(scale, ".05");  // typed over the selection, as the player meant
     Trigger("frmFileSave");
     const std::string saved = SystemFile("User.ini");
-    EXPECT_EQ(ValueIn(saved, Section(0), "CustomCrossHairScale"), "1.05");
+    EXPECT_EQ(ValueIn(saved, Section(0), "CustomCrossHairScale"), "0.05");
     EXPECT_EQ(ValueIn(saved, Section(1), "CustomCrossHairScale"), "1.000000");
 }
 

@@ -125,17 +125,17 @@ TEST_F(InstantActionTest, ChoicesRebuildTheArguments) {
               "DM-Rankin.ut2?Game=SkaarjPack.Invasion?Numbots=6?Difficulty=5"
               "?Mutator=XGame.MutInstaGib");
 
-    // Typed text with digits that is no number puts back what the box held as it got the focus.
+    // A key that makes no number is not taken: the digit typed before it stays.
     w->activateWindow();
     w->tbx_Ass(kBotsBox)->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(w->tbx_Ass(kBotsBox)->hasFocus());
     w->tbx_Ass(kBotsBox)->selectAll();
     QTest::keyClicks(w->tbx_Ass(kBotsBox), "7x");
-    EXPECT_EQ(w->tbx_Ass(kBotsBox)->text(), "6");
-    QTest::mouseClick(w->b_AssAdd(kBotsBox), Qt::LeftButton);
     EXPECT_EQ(w->tbx_Ass(kBotsBox)->text(), "7");
-    EXPECT_NE(Args(w).find("?Numbots=7?"), std::string::npos);
+    QTest::mouseClick(w->b_AssAdd(kBotsBox), Qt::LeftButton);
+    EXPECT_EQ(w->tbx_Ass(kBotsBox)->text(), "8");
+    EXPECT_NE(Args(w).find("?Numbots=8?"), std::string::npos);
     // An emptied box may still be typed into; once left it reads as 0.
     w->tbx_Ass(kBotsBox)->clear();
     EXPECT_EQ(w->tbx_Ass(kBotsBox)->text(), "");

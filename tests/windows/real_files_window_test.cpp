@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <array>
 #include <functional>
 #include <iostream>
@@ -18,6 +20,8 @@
 #include "editor/store/text_compare.h"
 #include "editor/widgets/numeric_field.h"
 #include "editor/windows/main/main_window.h"
+#include "editor/windows/tools/instant_action_window.h"
+#include "tests/player/locale_guard.h"
 #include "tests/support/round_trip.h"
 #include "tests/support/test_paths.h"
 #include "tests/windows/editor_fixture.h"
@@ -133,6 +137,33 @@ TEST_F(RealFilesThroughTheEditor, StartWithAProfileAndSaveKeepEveryByte) {
         EXPECT_EQ(SystemFile("User.ini"), once);
         EXPECT_FALSE(MainWindow().HasUnsavedTabEdits());
     });
+}
+
+// Under each locale the number tables run under (through the regional seam), a start, every
+// page built, a save and Instant Action's Play with nothing touched keep every byte: the
+// locale's own characters change how a typed number reads, never what a file holds.
+TEST_F(RealFilesThroughTheEditor, UnderEveryLocaleAnUntouchedSaveAndPlayKeepEveryByte) {
+    for (const Locale& locale : {kC, kEnUS, kDeDE, kFrFR, kDeCH, kArEG, kFaIR, kSvSE, kHiIN}) {
+        SCOPED_TRACE(locale.name);
+        const LocaleGuard guard(locale);
+        ForEachPair([this](const std::string& user, const std::string& ut, const std::string&) {
+            Install(user, ut, kWithProfile);
+            prefix->Write("UT2004/Maps/AS-Alpha.ut2", "map");
+            ASSERT_TRUE(Start());
+            MainWindow().BuildEveryPage();
+            Trigger("frmFileSave");
+            ExpectUserIniKept(user, SystemFile("User.ini"));
+            ExpectUt2004IniKept(ut, SystemFile("UT2004.ini"));
+            const std::string saved = SystemFile("UT2004.ini");
+            Trigger("mnuInstantActionSettings");
+            auto* w = MainWindow().findChild<frmInstantAction*>();
+            ASSERT_NE(w, nullptr);
+            const size_t started = launches.size();
+            QTest::mouseClick(w->Play(), Qt::LeftButton);
+            EXPECT_EQ(launches.size(), started + 1);
+            EXPECT_EQ(SystemFile("UT2004.ini"), saved);
+        });
+    }
 }
 
 // One control of each row area edited as a player would leave it, then saved.

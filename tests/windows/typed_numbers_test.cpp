@@ -21,6 +21,7 @@
 #include "tests/player/locale_guard.h"
 #include "tests/support/round_trip.h"
 #include "tests/support/test_paths.h"
+#include "tests/windows/cache_fixture.h"
 #include "tests/windows/editor_fixture.h"
 
 namespace kestrane::test {
@@ -311,8 +312,8 @@ TEST_F(NumbersInEveryLocaleTest, SaveAndAStepperWriteWhatTheFieldThenShows) {
     Focus(channels);
     channels->selectAll();
     QTest::keyClicks(channels, "2,5");
-    EXPECT_EQ(channels->text(), "2.5");
-    Trigger("frmFileSave");  // still typed in
+    EXPECT_EQ(channels->text(), "2,5");  // as typed, until the player is done
+    Trigger("frmFileSave");              // still typed in
     EXPECT_EQ(channels->text(), "3");
     EXPECT_EQ(Line(SystemFile("UT2004.ini"), "Channels"), "3");
     QLineEdit* lan = Box(kLanSpeed.box);
@@ -411,6 +412,276 @@ TEST_F(NumbersInEveryLocaleTest, InstantActionWritesItsOptionsAndBotsAsTheBoxesS
     }
 }
 
+// The numbers of the issue as they were found, each typed key by key (each character one key, as
+// a keyboard layout sends it), the field left with Tab, then File > Save; and each pasted whole.
+struct FoundRow {
+    Locale locale;
+    const FieldOfKind* field;
+    const char* typed;  // UTF-8
+    const char* shown;  // the field once left
+    const char* line;   // the key's value after the save
+    bool pasteRefused;  // pasted whole it is no number: refused, the field keeps its text
+};
+
+const FieldOfKind kChannels48{{"tbx_video", 23}, "Channels", true};
+const FieldOfKind kMusic045{{"tbx_video", 24}, "MusicVolume", true};
+const FieldOfKind kVoice070{{"tbx_video", 27}, "VoiceVolume", true};
+const FieldOfKind kGamma{{"tbx_video", 0}, "Gamma", true};
+const FieldOfKind kHudScale1{{"tbx_Comm", 5}, "HudScale", false};
+const FieldOfKind kDetailBias{{"tbx_video", 9}, "DetailTexMipBias", true};
+
+constexpr const char* kFoundUserIni = "[XInterface.HudBase]\r\nHudScale=1.000000\r\n";
+constexpr const char* kFoundUt2004Ini =
+    "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n[WinDrv.WindowsClient]\r\n"
+    "Gamma=0.800000\r\n[D3DDrv.D3DRenderDevice]\r\nDetailTexMipBias=0.000000\r\n"
+    "[ALAudio.ALAudioSubsystem]\r\nChannels=48\r\nMusicVolume=0.450000\r\n"
+    "VoiceVolume=0.700000\r\n";
+
+const FoundRow kFoundRows[] = {
+    // A key that cannot make a number is not taken; the keys after it land as typed.
+    {kDeCH, &kChannels48, "1'000", "1000", "1000", false},
+    {kC, &kChannels48, "12x3", "123", "123", true},
+    {kC, &kChannels48, "0x10", "010", "010", true},
+    {kC, &kChannels48, "1_000", "1000", "1000", true},
+    {kC, &kVoice070, "\u22125", "-5", "-5", false},
+    // The locale's own number characters.
+    {kArEG, &kMusic045, "0\u066B5", "0.5", "0.5", false},
+    {kArEG, &kHudScale1, "1\u066B5", "1.5", "1.5", false},
+    {kArEG, &kGamma, "1\u066B2", "1.2", "1.2", false},
+    {kArEG, &kChannels48, "\u0661\u066C\u0660\u0660\u0660", "1000", "1000", false},
+    {kArEG, &kVoice070, "\u061C-\u0660\u066B\u0665", "-0.5", "-0.5", false},
+    {kFaIR, &kMusic045, "\u06F0\u066B\u06F5", "0.5", "0.5", false},
+    {kFaIR, &kDetailBias, "\u200E\u2212\u06F0\u066B\u06F2", "-0.2", "-0.2", false},
+    {kSvSE, &kDetailBias, "\u22120,5", "-0.5", "-0.5", false},
+    {kSvSE, &kChannels48, "1\u00A0000", "1000", "1000", false},
+    {kDeCH, &kChannels48, "2\u2019000", "2000", "2000", false},
+    {kHiIN, &kMusic045, "\u0966.\u096D", "0.7", "0.7", false},
+    {kC, &kChannels48, "\uFF11\uFF12", "12", "12", false},
+};
+
+class NumbersAsFoundTest : public NumbersInEveryLocaleTest {
+  protected:
+    void RestartOnFoundFiles() {
+        TearDown();
+        SetUp();
+        StartShown(kFoundUserIni, kFoundUt2004Ini);
+        MainWindow().BuildEveryPage();
+    }
+};
+
+TEST_F(NumbersAsFoundTest, EachNumberReachesTheFileAsThePlayerMeantIt) {
+    for (const FoundRow& row : kFoundRows) {
+        const FieldOfKind& f = *row.field;
+        for (const bool keyByKey : {true, false}) {
+            SCOPED_TRACE(std::string(row.locale.name) + " " + f.key +
+                         (keyByKey ? " typed " : " pasted ") + row.typed);
+            const LocaleGuard guard(row.locale);
+            RestartOnFoundFiles();
+            const std::string lineBefore = Line(FileOf(f), f.key);
+            QLineEdit* box = Box(f.box);
+            const QString earlier = box->text();
+            Focus(box);
+            box->selectAll();
+            if (keyByKey) {
+                TypeKeys(box, QString::fromUtf8(row.typed));
+            } else {
+                box->insert(QString::fromUtf8(row.typed));
+            }
+            const bool refused = !keyByKey && row.pasteRefused;
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(box->text(), refused ? earlier : QString::fromUtf8(row.shown));
+            Trigger("frmFileSave");
+            EXPECT_EQ(Line(FileOf(f), f.key), refused ? lineBefore : row.line);
+            EXPECT_EQ(Line(SystemFile("UT2004.ini"), "RenderDevice"), "D3DDrv.D3DRenderDevice");
+            EXPECT_TRUE(responder->Messages().empty());
+        }
+    }
+}
+
+// The key is not taken: the text and the caret stay exactly where they were, and the next key
+// lands there. The earlier text never comes back while the player types.
+TEST_F(NumbersAsFoundTest, AStrayKeyLeavesTheTextAndTheCaretAsTheyWere) {
+    const LocaleGuard english(kEnUS);
+    RestartOnFoundFiles();
+    QLineEdit* music = Box(kMusic045.box);
+    Focus(music);
+    music->selectAll();
+    QTest::keyClicks(music, "0.9");
+    QTest::keyClick(music, Qt::Key_X);
+    EXPECT_EQ(music->text(), "0.9");
+    EXPECT_EQ(music->cursorPosition(), 3);
+    QTest::keyClick(music, Qt::Key_7);
+    EXPECT_EQ(music->text(), "0.97");
+    // In the middle: "0.95" with the caret after "0.9".
+    music->selectAll();
+    QTest::keyClicks(music, "0.95");
+    QTest::keyClick(music, Qt::Key_Left);
+    QTest::keyClick(music, Qt::Key_X);
+    EXPECT_EQ(music->text(), "0.95");
+    EXPECT_EQ(music->cursorPosition(), 3);
+    QTest::keyClick(music, Qt::Key_7);
+    EXPECT_EQ(music->text(), "0.975");
+    EXPECT_EQ(music->cursorPosition(), 4);
+    // A paste that is no number is refused whole, caret and all.
+    music->setCursorPosition(2);
+    music->insert("1x");
+    EXPECT_EQ(music->text(), "0.975");
+    EXPECT_EQ(music->cursorPosition(), 2);
+    // A separator is taken: typed where it makes no number, the text waits until the player
+    // leaves, and then the earlier text comes back whole.
+    music->selectAll();
+    QTest::keyClicks(music, "0,5");
+    EXPECT_EQ(music->text(), "0,5");
+    QTest::keyClick(music, Qt::Key_Tab);
+    EXPECT_EQ(music->text(), "0.45");
+    Trigger("frmFileSave");
+    EXPECT_EQ(Line(SystemFile("UT2004.ini"), "MusicVolume"), "0.450000");
+}
+
+// The settings the game keeps whole (its own files write them without a point) are shown and
+// written whole; the decimal ones beside them keep their fraction.
+TEST_F(NumbersAsFoundTest, WholeSettingsAreShownAndWrittenWhole) {
+    constexpr const char* kUser =
+        "[XInterface.ExtendedConsole]\r\nMaxChatScrollback=100\r\n"
+        "InputHistorySize=16\r\n";
+    constexpr const char* kUt =
+        "[Engine.Engine]\r\nRenderDevice=D3DDrv.D3DRenderDevice\r\n[WinDrv.WindowsClient]\r\n"
+        "AnimMeshDynamicLOD=0.000000\r\nTextureMaxLOD=0\r\nTextureMinLOD=0\r\n"
+        "[D3DDrv.D3DRenderDevice]\r\nLevelOfAnisotropy=1\r\nTerrainLOD=0\r\n"
+        "[OpenGLDrv.OpenGLRenderDevice]\r\nLevelOfAnisotropy=1.000000\r\nAppleVA=1\r\n";
+    const struct {
+        ControlRef box;
+        const char* section;
+        const char* key;
+        const char* written;  // of "2.5"
+    } rows[] = {
+        {{"tbx_video", 8}, "[D3DDrv.D3DRenderDevice]", "LevelOfAnisotropy", "3"},
+        {{"tbx_video", 12}, "[D3DDrv.D3DRenderDevice]", "TerrainLOD", "3"},
+        {{"tbx_video", 17}, "[OpenGLDrv.OpenGLRenderDevice]", "AppleVA", "3"},
+        {{"tbx_video", 4}, "[WinDrv.WindowsClient]", "TextureMaxLOD", "3"},
+        {{"tbx_video", 5}, "[WinDrv.WindowsClient]", "TextureMinLOD", "3"},
+        {{"tbx_IRC", 2}, "[XInterface.ExtendedConsole]", "MaxChatScrollback", "3"},
+        {{"tbx_IRC", 3}, "[XInterface.ExtendedConsole]", "InputHistorySize", "3"},
+        {{"tbx_video", 14}, "[OpenGLDrv.OpenGLRenderDevice]", "LevelOfAnisotropy", "2.5"},
+        {{"tbx_video", 3}, "[WinDrv.WindowsClient]", "AnimMeshDynamicLOD", "2.5"},
+    };
+    for (const auto& [locale, typed] : {std::pair{kC, "2.5"}, std::pair{kDeDE, "2,5"}}) {
+        SCOPED_TRACE(locale.name);
+        const LocaleGuard guard(locale);
+        TearDown();
+        SetUp();
+        StartShown(kUser, kUt);
+        MainWindow().BuildEveryPage();
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.key);
+            QLineEdit* box = Box(row.box);
+            Focus(box);
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(box->text().toStdString(), row.written);
+        }
+        Trigger("frmFileSave");
+        const std::string user = SystemFile("User.ini");
+        const std::string ut = SystemFile("UT2004.ini");
+        for (const auto& row : rows) {
+            const std::string& file = row.box.name == "tbx_IRC" ? user : ut;
+            EXPECT_EQ(Line(file.substr(file.find(row.section)), row.key), row.written) << row.key;
+        }
+    }
+    // A step moves a whole setting by whole numbers.
+    QLineEdit* anisotropy = Box({"tbx_video", 8});
+    QTest::mouseClick(Controls().Get<QAbstractButton>({"b_VideoAdd", 8}), Qt::LeftButton);
+    EXPECT_EQ(anisotropy->text(), "4");
+}
+
+// Instant Action's option boxes and bots box take the same keys as the main window's fields:
+// typed key by key as found, left with Tab, then Play writes the file and the command line.
+TEST_F(NumbersInEveryLocaleTest, InstantActionTakesTheKeysThatMakeANumberAsFound) {
+    const struct {
+        Locale locale;
+        int box;  // of the Assault frame, or the bots box
+        const char* key;
+        const char* typed;  // UTF-8
+        const char* written;
+    } rows[] = {
+        {kDeCH, 0, "RoundLimit", "1'000", "1000"},
+        {kC, 7, "GoalScore", "12x3", "123"},
+        {kArEG, 5, "SpawnProtectionTime", "3\u066B5", "3.5"},
+        {kArEG, kBotsBox, nullptr, "\u0667\u066B\u0665", "8"},
+        {kFaIR, 9, "TimeLimit", "\u06F2\u06F5", "25"},
+        {kSvSE, 4, "FriendlyFireScale", "0,25", "0.25"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.locale.name) + " " + row.typed);
+        const LocaleGuard guard(row.locale);
+        TearDown();
+        SetUp();
+        ResetInstantAction();
+        Install(kSmallUserIni, kAssaultIni);
+        prefix->Write("UT2004/Maps/AS-Alpha.ut2", "map");
+        ASSERT_TRUE(Start());
+        Trigger("mnuInstantActionSettings");
+        auto* w = MainWindow().findChild<frmInstantAction*>();
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QLineEdit* box = w->tbx_Ass(row.box);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        box->selectAll();
+        TypeKeys(box, QString::fromUtf8(row.typed));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->text().toStdString(), row.written);
+        const std::string bots = row.key ? "5" : row.written;
+        const std::string arguments =
+            "AS-Alpha.ut2?Game=UT2k4Assault.ASGameInfo?Numbots=" + bots + "?Difficulty=0";
+        EXPECT_EQ(w->rtb_CmdArgs()->Text(), arguments);
+        QTest::mouseClick(w->Play(), Qt::LeftButton);
+        EXPECT_TRUE(responder->Messages().empty());
+        if (row.key) {
+            EXPECT_EQ(AssaultLine(SystemFile("UT2004.ini"), row.key), row.written);
+        }
+        ASSERT_FALSE(launches.empty());
+        EXPECT_EQ(launches.back().arguments, arguments);
+    }
+}
+
+class PurgeDaysTest : public CacheWindowTest {};
+
+// Purge Cache After, typed key by key as found, then OK and File > Save.
+TEST_F(PurgeDaysTest, TakesTheKeysThatMakeANumberAsFound) {
+    const struct {
+        Locale locale;
+        const char* typed;  // UTF-8, over the file's 30 days
+        const char* written;
+    } rows[] = {
+        {kDeCH, "1'000", "1000"},
+        {kArEG, "1\u066B5", "2"},
+        {kC, "4x5", "45"},
+        {kHiIN, "\u096A\u096B", "45"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.locale.name) + " " + row.typed);
+        const LocaleGuard guard(row.locale);
+        TearDown();
+        SetUp();
+        frmCache_Edit& w = Open("[Cache]\r\n");
+        auto* days = w.findChild<QLineEdit*>("tbx_PurgeCache");
+        days->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        days->selectAll();
+        TypeKeys(days, QString::fromUtf8(row.typed));
+        QTest::keyClick(days, Qt::Key_Tab);
+        EXPECT_EQ(days->text().toStdString(), row.written);
+        Press(w, "b_Cache_OK");
+        QApplication::processEvents();
+        Trigger("frmFileSave");
+        EXPECT_EQ(Line(SystemFile("UT2004.ini"), "PurgeCacheDays"), row.written);
+    }
+}
+
 // A real player's file under a comma locale: the typed field's line takes the point, and every
 // line the player did not touch keeps its bytes ("RadarPosX=0.900000" among them).
 TEST_F(NumbersInEveryLocaleTest, ARealFilesUntouchedLinesKeepTheirTextBesideATypedNumber) {
@@ -479,6 +750,46 @@ TEST_F(NumbersInEveryLocaleTest, UnderTheRealGermanLocaleTypedNumbersAreWrittenW
     EXPECT_EQ(Line(ut, "SpatializedVoiceRadius"), "1.000");
     EXPECT_EQ(Line(user, "IRCTextColor"), "(B=10,G=3,R=30,A=255)");
     EXPECT_EQ(Line(ut, "SoundVolume"), "0.900000");
+}
+
+// Under the real ar_EG or sv_SE locale of the C library and Qt (ctest runs this test a second
+// and a third time, with LC_ALL=ar_EG.UTF-8 and LC_ALL=sv_SE.UTF-8), with no test seam: the
+// locale's own digits, decimal sign and minus sign reach the file as the game reads them.
+TEST_F(NumbersInEveryLocaleTest, UnderARealArabicOrSwedishLocaleItsOwnNumbersAreRead) {
+    const QString name = QLocale::system().name();
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    if ((name != "ar_EG" && name != "sv_SE") || !numeric ||
+        !std::string_view(numeric).starts_with(name.toStdString())) {
+        GTEST_SKIP() << "runs under LC_ALL=ar_EG.UTF-8 or sv_SE.UTF-8 with that locale installed";
+    }
+    const bool arabic = name == "ar_EG";
+    Restart();
+    const struct {
+        const FieldOfKind* field;
+        const char* typed;  // UTF-8
+        const char* written;
+    } arabicRows[] = {{&kFractionField, "\u0660\u066B\u0665", "0.5"},
+                      {&kWholeField, "\u0661\u066C\u0660\u0660\u0660", "1000"},
+                      {&kVoiceVolume, "\u061C-\u0660\u066B\u0662\u0665", "-0.25"}},
+      swedishRows[] = {{&kFractionField, "0,5", "0.5"},
+                       {&kWholeField, "1\u00A0000", "1000"},
+                       {&kVoiceVolume, "\u22120,25", "-0.25"}};
+    for (const auto& row : arabic ? arabicRows : swedishRows) {
+        SCOPED_TRACE(row.typed);
+        QLineEdit* box = Box(row.field->box);
+        Focus(box);
+        box->selectAll();
+        TypeKeys(box, QString::fromUtf8(row.typed));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->text().toStdString(), row.written);
+    }
+    Trigger("frmFileSave");
+    const std::string ut = SystemFile("UT2004.ini");
+    EXPECT_EQ(Line(ut, "MusicVolume"), "0.5");
+    EXPECT_EQ(Line(ut, "Channels"), "1000");
+    EXPECT_EQ(Line(ut, "VoiceVolume"), "-0.25");
+    EXPECT_EQ(Line(ut, "SoundVolume"), "0.900000");
+    EXPECT_TRUE(responder->Messages().empty());
 }
 
 }  // namespace

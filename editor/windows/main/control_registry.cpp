@@ -128,16 +128,6 @@ void ControlRegistry::SetValue(ControlRef control, int value) {
     }
 }
 
-// A box is numeric by the field rule wired to it; a box whose page is not built yet still shows
-// what the load gave it, which a save writes back untouched.
-std::optional<NumberKind> ControlRegistry::NumberKindOf(ControlRef control) const {
-    auto* edit = qobject_cast<QLineEdit*>(Built(control));
-    if (!edit) return std::nullopt;
-    const auto* field = edit->findChild<NumericField*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!field || field->Rule().freeText) return std::nullopt;
-    return field->Rule().kind;
-}
-
 std::string ControlRegistry::Text(ControlRef control) const {
     if (QWidget* w = Built(control)) {
         if (auto* edit = qobject_cast<QLineEdit*>(w)) return platform::ToAnsi(edit->text());

@@ -56,7 +56,6 @@ class ControlRegistry : public FormControls {
     // widget's own handlers run.
     int Value(ControlRef control) const override;
     void SetValue(ControlRef control, int value) override;
-    std::optional<NumberKind> NumberKindOf(ControlRef control) const override;
     std::string Text(ControlRef control) const override;
     void SetText(ControlRef control, const std::string& text) override;
     void AppendText(ControlRef control, const std::string& text) override;

@@ -19,7 +19,7 @@ QLineEdit* AddArrowField(INI& window, const FieldRow& entry, const ArrowFieldNam
     auto* box = new QLineEdit(parent);
     box->setObjectName(ProgramTextToQt(names.box) + QString::number(index));
     box->setFixedWidth(width);
-    auto* field = new NumericField(box, entry.rule, entry.steps);
+    auto* field = new NumericField(box, BoundRule(entry.rule, {names.box, index}), entry.steps);
     auto* up = MakeStepButton(true, parent);
     auto* down = MakeStepButton(false, parent);
     up->setObjectName(ProgramTextToQt(names.up) + QString::number(index));

@@ -77,7 +77,8 @@ void AddColourSet(INI& window, int set, std::string_view caption, QGridLayout* g
         auto* box = new QLineEdit(parent);
         box->setObjectName(QString("%1%2").arg(channel.box).arg(set));
         box->setFixedWidth(40);
-        auto* field = new NumericField(box, kColourChannel.rule, kColourChannel.steps);
+        auto* field = new NumericField(box, BoundRule(kColourChannel.rule, {channel.box, set}),
+                                       kColourChannel.steps);
         auto* add = SignButton("+", parent);
         auto* sub = SignButton("-", parent);
         add->setObjectName(QString("%1%2").arg(channel.add).arg(set));

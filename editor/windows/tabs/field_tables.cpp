@@ -1,6 +1,15 @@
 #include "editor/windows/tabs/field_tables.h"
 
+#include "editor/binding/number_kinds.h"
+
 namespace kestrane {
+
+FieldRule BoundRule(const FieldRule& rule, ControlRef control) {
+    FieldRule bound = rule;
+    if (!rule.freeText) bound.kind = BoundNumberKind(control).value_or(NumberKind::Fraction);
+    return bound;
+}
+
 namespace {
 
 constexpr FieldRule Bounds(std::optional<double> lower, std::optional<double> upper = {}) {
@@ -21,29 +30,23 @@ constexpr StepRule Steps(double step, std::optional<double> cap = {},
 
 constexpr std::optional<double> kNone;
 
-// A key the game reads as a whole number (it writes it without a fraction).
-constexpr FieldRule Whole(FieldRule rule) {
-    rule.kind = NumberKind::Whole;
-    return rule;
-}
-
 // Any numeric text stays, negative ones too; only the steppers stop at 0 and 2.
 constexpr FieldRow kCrosshairScale{"Cross Hair Scale", FieldRule{}, Steps(0.2, 2, 0)};
 
 // tbx_Comm(0..11): voices, HUD, console and network.
 constexpr std::array<FieldRow, 12> kMessageFields = {{
     {"Text To Speach Vol", Bounds(0, 9), Steps(1, 9, 0)},
-    {"Announcer Volume", Whole(Bounds(0, 9)), Steps(1, 9, 0)},
-    {"Announcer Level", Whole(Bounds(0, 9)), Steps(1, 9, 0)},
+    {"Announcer Volume", Bounds(0, 9), Steps(1, 9, 0)},
+    {"Announcer Level", Bounds(0, 9), Steps(1, 9, 0)},
     {"Ambient Sound", Bounds(0, 1), Steps(0.1, 1, 0)},
     {"Hud Opaciity", Bounds(0, 255), Steps(5, 255, 0)},
     {"Hud Scale", Bounds(0, 9), Steps(0.1, 1, 0)},
-    {"Message Count", Whole(Bounds(0, 8)), Steps(1, kNone, 0)},
-    {"Font Size", Whole(Bounds(0, 8)), Steps(1, kNone, 0)},
-    {"Msg Font Offset", Whole(Bounds(0, 4)), Steps(1, kNone, 0)},
+    {"Message Count", Bounds(0, 8), Steps(1, kNone, 0)},
+    {"Font Size", Bounds(0, 8), Steps(1, kNone, 0)},
+    {"Msg Font Offset", Bounds(0, 4), Steps(1, kNone, 0)},
     {"Ping Threshold", Bounds(0), Steps(100, kNone, 0)},
-    {"Internet Speed", Whole(Bounds(0)), Steps(1000, kNone, 0)},
-    {"Lan Speed", Whole(Bounds(0)), Steps(1000, kNone, 0)},
+    {"Internet Speed", Bounds(0), Steps(1000, kNone, 0)},
+    {"Lan Speed", Bounds(0), Steps(1000, kNone, 0)},
 }};
 
 // tbx_Comm(12..27) are the sixteen crosshair scales.
@@ -100,7 +103,6 @@ const FieldRow kColourChannel{"",
                               [] {
                                   FieldRule rule = Bounds(0, 255);
                                   rule.upperFirst = true;
-                                  rule.kind = NumberKind::ColourChannel;
                                   return rule;
                               }(),
                               Steps(5, 255, 0)};
@@ -118,7 +120,7 @@ namespace {
 
 // Gamma, brightness and contrast test their upper bound first; every other video field only
 // puts back a text that is not a number. The minus buttons stop at 0 but for the mip biases
-// and the minimum frame rate.
+// and the minimum frame rate. The settings the game keeps whole step by whole numbers.
 constexpr FieldRule UpperFirst(double lower, double upper) {
     FieldRule rule = Bounds(lower, upper);
     rule.upperFirst = true;
@@ -136,26 +138,26 @@ const std::array<FieldRow, 35> kVideoFields = {{
     {"Brightness", UpperFirst(0, 1), Down0(0.1)},
     {"Contrast", UpperFirst(0, 1), Down0(0.1)},
     {"Anim Mesh Dynamic LOD", FieldRule{}, Down0(0.1)},
-    {"Texture Max LOD", FieldRule{}, Down0(0.1)},
-    {"Texture Min LOD", FieldRule{}, Down0(0.1)},
+    {"Texture Max LOD", FieldRule{}, Down0(1)},
+    {"Texture Min LOD", FieldRule{}, Down0(1)},
     {"Draw Distance LOD", FieldRule{}, Down0(0.1)},
-    {"Desired Refresh Rate", Whole(FieldRule{}), Down0(5)},
-    {"Level Of Anisotropy", FieldRule{}, Down0(0.1)},
+    {"Desired Refresh Rate", FieldRule{}, Down0(5)},
+    {"Level Of Anisotropy", FieldRule{}, Down0(1)},
     {"Detail TexMipBias", FieldRule{}, Steps(0.1)},
     {"Default TexMipBias", FieldRule{}, Steps(0.1)},
     {"Tesselation Factor", FieldRule{}, Down0(0.1)},
-    {"Terrain LOD", FieldRule{}, Down0(0.1)},
-    {"Max Texture Units", Whole(FieldRule{}), Down0(1)},
+    {"Terrain LOD", FieldRule{}, Down0(1)},
+    {"Max Texture Units", FieldRule{}, Down0(1)},
     {"Level Of Anisotropy", FieldRule{}, Down0(0.1)},
     {"Detail TexMipBias", FieldRule{}, Steps(0.1)},
-    {"VAR Size", Whole(FieldRule{}), Down0(1)},
-    {"AppleVA", FieldRule{}, Down0(0.1)},
+    {"VAR Size", FieldRule{}, Down0(1)},
+    {"AppleVA", FieldRule{}, Down0(1)},
     {"Default TexMipBias", FieldRule{}, Steps(1)},
-    {"Terrain LOD", Whole(FieldRule{}), Down0(1)},
-    {"Filter Quality 3D", Whole(FieldRule{}), Down0(1)},
-    {"Filter Quality Hud", Whole(FieldRule{}), Down0(1)},
-    {"Max EAX Version", Whole(FieldRule{}), Down0(5)},
-    {"Channels", Whole(FieldRule{}), Down0(1)},
+    {"Terrain LOD", FieldRule{}, Down0(1)},
+    {"Filter Quality 3D", FieldRule{}, Down0(1)},
+    {"Filter Quality Hud", FieldRule{}, Down0(1)},
+    {"Max EAX Version", FieldRule{}, Down0(5)},
+    {"Channels", FieldRule{}, Down0(1)},
     {"Music Volume", FieldRule{}, Down0(0.1)},
     {"Ambient Volume", FieldRule{}, Down0(0.1)},
     {"Sound Volume", FieldRule{}, Down0(0.1)},

@@ -5,15 +5,21 @@
 #include <array>
 #include <string_view>
 
+#include "editor/binding/form_controls.h"
 #include "editor/widgets/field_rule.h"
 
 namespace kestrane {
 
+// A field's bounds and steps. The kind of number it holds is its setting's, which the row that
+// binds it gives: BoundRule.
 struct FieldRow {
     std::string_view caption;  // the label beside the field
     FieldRule rule;
     StepRule steps;
 };
+
+// The field's rule with the kind of number the setting bound to `control` holds.
+FieldRule BoundRule(const FieldRule& rule, ControlRef control);
 
 // tbx_Comm(0..27) with the b_Add / b_Sub buttons of the same index; 12 to 27 are the crosshair
 // scales of the weapon frames.

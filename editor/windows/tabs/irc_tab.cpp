@@ -38,7 +38,7 @@ IrcTab::IrcTab(INI& window) : QObject(window.Tab("irc")) {
         auto* box = new QLineEdit(chat);
         box->setObjectName(QString("tbx_IRC%1").arg(i));
         box->setMinimumWidth(i < 2 ? 160 : 56);
-        new NumericField(box, entry.rule, entry.steps);
+        new NumericField(box, BoundRule(entry.rule, {"tbx_IRC", i}), entry.steps);
         if (i < 2) GuardKeptText(box, i == 0 ? TextHome::IrcNickName : TextHome::IrcFullName);
         controls.Add("tbx_IRC", i, box);
         grid->addWidget(new QLabel(ProgramTextToQt(entry.caption), chat), row, 0);

@@ -91,7 +91,8 @@ void PlayerTab::BuildPlayerInformation() {
         const int index = static_cast<int>(i);
         auto* box = Named(new QLineEdit(frame), entry.name);
         box->setFixedWidth(60);
-        auto* field = new NumericField(box, entry.field.rule, entry.field.steps);
+        auto* field =
+            new NumericField(box, BoundRule(entry.field.rule, {entry.name}), entry.field.steps);
         auto* plus = Named(new QToolButton(frame), "b_P_Add", index);
         auto* minus = Named(new QToolButton(frame), "b_P_Sub", index);
         plus->setText("+");

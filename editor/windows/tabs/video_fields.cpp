@@ -23,7 +23,9 @@ void AddVideoField(INI& window, int index, QGridLayout* grid, int row, int colum
     QWidget* parent = grid->parentWidget();
     auto* box = new QLineEdit(parent);
     box->setFixedWidth(64);
-    auto* field = new NumericField(box, entry.rule, entry.steps);
+    const ControlRef bound =
+        index == kMinRefRateIndex ? ControlRef{"tbx_MinRefRate"} : ControlRef{"tbx_video", index};
+    auto* field = new NumericField(box, BoundRule(entry.rule, bound), entry.steps);
     auto* plus = new QToolButton(parent);
     auto* minus = new QToolButton(parent);
     plus->setText("+");

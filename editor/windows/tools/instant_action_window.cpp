@@ -26,6 +26,7 @@
 #include "editor/widgets/elided_label.h"
 #include "editor/widgets/field_rule.h"
 #include "editor/widgets/kept_text_guard.h"
+#include "editor/widgets/number_keys.h"
 #include "editor/widgets/qt_text.h"
 #include "editor/widgets/rich_text_box.h"
 #include "editor/widgets/screen_fit.h"
@@ -272,6 +273,7 @@ QWidget* frmInstantAction::NumberRow(int index, QWidget* parent) {
     boxes_[i] = edit;
     adds_[i] = add;
     subs_[i] = sub;
+    new NumberKeys(edit);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, [this, index] { tbx_Ass_Change(index); });
     connect(edit, &QLineEdit::editingFinished, this, [this, index] { FinishTyping(index); });
@@ -491,13 +493,16 @@ void frmInstantAction::FinishTyping(int index) {
     }
 }
 
-// The boxes hold numbers: the locale's group separator reads as the rules take it.
+// The boxes hold numbers: the locale's number characters read as the rules take them.
 std::string frmInstantAction::Text(int box) const {
     return platform::NumberBoxText(boxes_[static_cast<size_t>(box)]->text());
 }
 
+// A number the player typed in their own digits is shown again in the game's.
 void frmInstantAction::SetText(int box, const std::string& text) {
-    if (Text(box) != text) boxes_[static_cast<size_t>(box)]->setText(FileTextToQt(text));
+    QLineEdit* edit = boxes_[static_cast<size_t>(box)];
+    const QString shown = FileTextToQt(text);
+    if (edit->text() != shown) edit->setText(shown);
 }
 
 std::string frmInstantAction::EarlierText(int box) const {

@@ -1,0 +1,50 @@
+#include "editor/widgets/number_keys.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+#include "editor/store/number_readings.h"
+#include "platform/base/regional.h"
+
+namespace kestrane {
+namespace {
+
+// How many characters an edit put in, direction marks aside: a locale may write one before its
+// minus sign, and a key still types the sign alone.
+qsizetype InsertedCharacters(const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    qsizetype count = 0;
+    for (const uint c : after.mid(head, after.size() - head - tail).toUcs4()) {
+        if (c != 0x061C && c != 0x200E && c != 0x200F) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+NumberKeys::NumberKeys(QLineEdit* box) : QValidator(box), box_(box), before_(box->text()) {
+    // Read from the box, not from the signal: a change handler may have set another text,
+    // nested, before this connection's turn comes.
+    connect(box, &QLineEdit::textChanged, this, [this] { before_ = box_->text(); });
+    box->setValidator(this);
+}
+
+QValidator::State NumberKeys::validate(QString& input, int& /*pos*/) const {
+    // A text set from code leaves the box nothing to undo (a player's edit always does): it is
+    // the program's, and the box's rule judges it.
+    if (!box_->isUndoAvailable()) return Acceptable;
+    const qsizetype inserted = InsertedCharacters(before_, input);
+    if (inserted == 0) return Acceptable;
+    const std::string text = platform::NumberBoxText(input);
+    const bool taken = inserted == 1 ? CanBecomeNumber(text) : IsNumericText(text);
+    return taken ? Acceptable : Invalid;
+}
+
+}  // namespace kestrane
