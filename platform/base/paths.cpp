@@ -28,6 +28,13 @@ bool IsFolder(const std::string& hostPath) {
     return ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool SameFolder(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 // The folder the running executable lies in, as the host gives it (bytes); empty with the
 // host's reason when it gives none. Read once: a Patchwell that replaced its own file later
 // sees " (deleted)" after the file's name.
@@ -217,6 +224,15 @@ std::string ProgramFolderProblem(const std::string& program) {
     if (!IsFolder(folder)) {
         return program + " cannot run from the folder " + shown +
                ": the folder no longer exists. Nothing was written.";
+    }
+    // A "\" in a host name becomes a separator once the path is a Windows path, which would
+    // then name another folder (or none).
+    if (folder.find('\\') != std::string::npos &&
+        !SameFolder(ToHostPath(ToWindowsPath(folder)), folder)) {
+        return program + " cannot run from the folder " + shown +
+               ": its name holds \"\\\", which separates folders in a Windows path, so no file "
+               "in it can be named. Nothing was written. Rename the folder, or move " +
+               program + " into one whose name holds no \"\\\", and start it again.";
     }
     return {};
 }

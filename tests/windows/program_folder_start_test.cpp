@@ -2,6 +2,8 @@
 // says which folder and why, and ends having written nothing anywhere.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "editor/windows/main/startup.h"
 #include "platform/base/ansi.h"
 #include "platform/scripted_responder.h"
@@ -34,19 +36,29 @@ TEST(EditorProgramFolder, AFolderTheHostCannotNameEndsTheStartWithItsReasonWriti
         const char* what;
         std::string name;  // host bytes
         bool removed;
-        std::string says;  // after the folder's path
+        std::string says;   // after the folder's path
+        std::string decoy;  // below the root: a folder a wrong reading of the name would reach
     };
     const Case cases[] = {
         {"a Latin-1 name", "caf\xe9", false,
          "caf\\xE9: its name is not UTF-8 text (\\xE9 there is a byte that UTF-8 has no letter "
          "for), so no file in it can be named. Nothing was written. Rename the folder, or move "
-         "Kestrane INI into one whose name is UTF-8 text, and start it again."},
+         "Kestrane INI into one whose name is UTF-8 text, and start it again.",
+         ""},
         {"a folder deleted under the running program", "Kestrane", true,
-         "Kestrane: the folder no longer exists. Nothing was written."},
+         "Kestrane: the folder no longer exists. Nothing was written.", ""},
+        {"a name holding a backslash", "Jeux\\Kestrane", false,
+         "Jeux\\Kestrane: its name holds \"\\\", which separates folders in a Windows path, so "
+         "no file in it can be named. Nothing was written. Rename the folder, or move Kestrane "
+         "INI into one whose name holds no \"\\\", and start it again.",
+         "Jeux/Kestrane"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::ForeignFolder place(c.name);
+        if (!c.decoy.empty()) {
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(place.Root() + "/" + c.decoy)));
+        }
         const auto rootBefore = test::TreeState(place.Root());
         const auto gameBefore = test::TreeState(game.Root());
         const auto topBefore = test::Names("/");
