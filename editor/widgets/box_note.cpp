@@ -25,9 +25,11 @@ int ShownMs(const QString& text) {
 class BoxNote : public QLabel {
   public:
     explicit BoxNote(QWidget* box)
-        // Clicks go through it: a button under it stays within reach.
+        // Clicks go through it: a button under it stays within reach. On top, as X11 puts
+        // a tip anyway: Qt 6.4's xcb makes the window anew at its first showing when it has
+        // to add that itself, and the new window takes every click.
         : QLabel(box, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                          Qt::WindowTransparentForInput),
+                          Qt::WindowTransparentForInput | Qt::WindowStaysOnTopHint),
           box_(box) {
         setObjectName(kNoteName);
         setAttribute(Qt::WA_ShowWithoutActivating);
