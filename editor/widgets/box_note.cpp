@@ -59,7 +59,9 @@ class BoxNote : public QLabel {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!isVisible()) return false;
         const QEvent::Type type = event->type();
-        if (watched == box_ && type == QEvent::Hide) {
+        // The player going on to another control finds the note over it no more: it stands
+        // where the next box usually is.
+        if (watched == box_ && (type == QEvent::Hide || type == QEvent::FocusOut)) {
             hide();
         } else if (watched == box_->window()) {
             if (type == QEvent::Move || type == QEvent::Resize) Place();

@@ -260,6 +260,34 @@ TEST_F(KeptTextTest, ARefusedPasteNamesTheLetterAndInATextOfSeveralLinesItsLine)
         << SystemFile("User.ini");
 }
 
+// The note stands below its box, where the next box usually is: once the player goes on to
+// another box, by Tab or by a click, it goes, and what they type there shows.
+TEST_F(KeptTextTest, TheNoteGoesOnceThePlayerMovesToAnotherBox) {
+    StartShown(kUserIni, kUt2004Ini);
+    auto* name = Controls().Get<QLineEdit>({"tbx_Name"});
+    auto* character = Controls().Get<QComboBox>({"cb_Character"});
+    auto* statName = Controls().Get<QLineEdit>({"tbx_Stat_Name"});
+    const struct {
+        const char* how;
+        QWidget* next;
+        Qt::FocusReason reason;
+    } moves[] = {{"Tab", character->lineEdit(), Qt::TabFocusReason},
+                 {"click", statName, Qt::MouseFocusReason}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.how);
+        name->setFocus(Qt::MouseFocusReason);
+        TypeKeys(name, QString::fromUtf8("\u0142"));
+        ASSERT_FALSE(NoteAt(name).empty());
+        move.next->setFocus(move.reason);
+        QApplication::processEvents();
+        EXPECT_EQ(NoteAt(name), "");
+    }
+    // A note at the box the player is in stays while they type on.
+    statName->setFocus(Qt::MouseFocusReason);
+    TypeKeys(statName, QString::fromUtf8("\u0142ab"));
+    EXPECT_FALSE(NoteAt(statName).empty());
+}
+
 // A character that came in a way no guard sees (here: put in by hand) stops the save, which
 // names every box that holds one and writes nothing.
 TEST_F(KeptTextTest, FileSaveMeetingSuchACharacterWritesNothing) {
