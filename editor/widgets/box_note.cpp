@@ -25,9 +25,11 @@ int ShownMs(const QString& text) {
 class BoxNote : public QLabel {
   public:
     explicit BoxNote(QWidget* box)
-        // Clicks go through it: a button under it stays within reach.
+        // Clicks go through it: a button under it stays within reach. On top, as X11 puts
+        // a tip anyway: Qt 6.4's xcb makes the window anew at its first showing when it has
+        // to add that itself, and the new window takes every click.
         : QLabel(box, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                          Qt::WindowTransparentForInput),
+                          Qt::WindowTransparentForInput | Qt::WindowStaysOnTopHint),
           box_(box) {
         setObjectName(kNoteName);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -57,7 +59,9 @@ class BoxNote : public QLabel {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!isVisible()) return false;
         const QEvent::Type type = event->type();
-        if (watched == box_ && type == QEvent::Hide) {
+        // The player going on to another control finds the note over it no more: it stands
+        // where the next box usually is.
+        if (watched == box_ && (type == QEvent::Hide || type == QEvent::FocusOut)) {
             hide();
         } else if (watched == box_->window()) {
             if (type == QEvent::Move || type == QEvent::Resize) Place();

@@ -8,6 +8,7 @@
 
 #include "editor/widgets/box_note.h"
 #include "editor/widgets/qt_text.h"
+#include "editor/widgets/refused_drops.h"
 #include "editor/widgets/rich_text_box.h"
 #include "platform/base/ansi.h"
 
@@ -67,7 +68,12 @@ class KeptTextValidator : public QValidator {
 
 void GuardKeptText(QLineEdit* box, TextHome home) {
     MarkHome(box, home);
-    box->setValidator(new KeptTextValidator(box, home));
+    auto* rule = new KeptTextValidator(box, home);
+    box->setValidator(rule);
+    RefuseDropsItsRuleRefuses(box, [rule](QString after) {
+        int pos = 0;
+        return rule->validate(after, pos) != QValidator::Invalid;
+    });
 }
 
 void GuardKeptText(QComboBox* box, TextHome home) {

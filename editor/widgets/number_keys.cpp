@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editor/store/number_readings.h"
+#include "editor/widgets/refused_drops.h"
 #include "platform/base/regional.h"
 
 namespace kestrane {
@@ -34,17 +35,21 @@ NumberKeys::NumberKeys(QLineEdit* box) : QValidator(box), box_(box), before_(box
     // nested, before this connection's turn comes.
     connect(box, &QLineEdit::textChanged, this, [this] { before_ = box_->text(); });
     box->setValidator(this);
+    RefuseDropsItsRuleRefuses(box, [this](const QString& after) { return Takes(after); });
 }
 
 QValidator::State NumberKeys::validate(QString& input, int& /*pos*/) const {
     // A text set from code leaves the box nothing to undo (a player's edit always does): it is
     // the program's, and the box's rule judges it.
     if (!box_->isUndoAvailable()) return Acceptable;
-    const qsizetype inserted = InsertedCharacters(before_, input);
-    if (inserted == 0) return Acceptable;
-    const std::string text = platform::NumberBoxText(input);
-    const bool taken = inserted == 1 ? CanBecomeNumber(text) : IsNumericText(text);
-    return taken ? Acceptable : Invalid;
+    return Takes(input) ? Acceptable : Invalid;
+}
+
+bool NumberKeys::Takes(const QString& after) const {
+    const qsizetype inserted = InsertedCharacters(before_, after);
+    if (inserted == 0) return true;
+    const std::string text = platform::NumberBoxText(after);
+    return inserted == 1 ? CanBecomeNumber(text) : IsNumericText(text);
 }
 
 }  // namespace kestrane

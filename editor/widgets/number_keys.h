@@ -2,8 +2,9 @@
 // taken when the text it makes can still become a number; a paste (or any input of more than
 // one character at once) only when the text it makes is a number. Anything else is not taken:
 // the box keeps its text, its caret and its selection exactly as they were, so the keys typed
-// after it land where the player typed them. Deleting is always taken. The locale's own number
-// characters (its digits, decimal sign and minus sign) are read as a person means them.
+// after it land where the player typed them; a drop it would not take is refused as a drop.
+// Deleting is always taken. The locale's own number characters (its digits, decimal sign and
+// minus sign) are read as a person means them.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,9 @@ class NumberKeys : public QValidator {
     State validate(QString& input, int& pos) const override;
 
   private:
+    // Whether the player's edit that makes `after` of the box's text is taken.
+    bool Takes(const QString& after) const;
+
     QLineEdit* box_;
     QString before_;  // the box's text before the edit being judged
 };

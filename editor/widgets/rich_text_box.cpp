@@ -1,5 +1,6 @@
 #include "editor/widgets/rich_text_box.h"
 
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QInputMethodEvent>
@@ -464,6 +465,18 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     QPlainTextEdit::inputMethodEvent(event);
+}
+
+// A drop the box refuses is refused as a drop: the text control takes a drop before the check
+// refuses its text, and a drag that moves text (within the box too) would have removed it.
+void RichTextBox::dropEvent(QDropEvent* event) {
+    const QMimeData* source = event->mimeData();
+    if (source && source->hasText() && !MayInsert(source->text())) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
+    platform::PlainTextEdit::dropEvent(event);
 }
 
 // Pasting, dropping and the middle button's selection all come in here.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -258,6 +259,79 @@ TEST_F(KeptTextTest, ARefusedPasteNamesTheLetterAndInATextOfSeveralLinesItsLine)
     EXPECT_NE(SystemFile("User.ini").find("Aliases[1]=(Command=\"say Caf\xE9\",Alias=Cafe)\r\n"),
               std::string::npos)
         << SystemFile("User.ini");
+}
+
+// The note stands below its box, where the next box usually is: once the player goes on to
+// another box, by Tab or by a click, it goes, and what they type there shows.
+TEST_F(KeptTextTest, TheNoteGoesOnceThePlayerMovesToAnotherBox) {
+    StartShown(kUserIni, kUt2004Ini);
+    auto* name = Controls().Get<QLineEdit>({"tbx_Name"});
+    auto* character = Controls().Get<QComboBox>({"cb_Character"});
+    auto* statName = Controls().Get<QLineEdit>({"tbx_Stat_Name"});
+    const struct {
+        const char* how;
+        QWidget* next;
+        Qt::FocusReason reason;
+    } moves[] = {{"Tab", character->lineEdit(), Qt::TabFocusReason},
+                 {"click", statName, Qt::MouseFocusReason}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.how);
+        name->setFocus(Qt::MouseFocusReason);
+        TypeKeys(name, QString::fromUtf8("\u0142"));
+        ASSERT_FALSE(NoteAt(name).empty());
+        move.next->setFocus(move.reason);
+        QApplication::processEvents();
+        EXPECT_EQ(NoteAt(name), "");
+    }
+    // A note at the box the player is in stays while they type on.
+    statName->setFocus(Qt::MouseFocusReason);
+    TypeKeys(statName, QString::fromUtf8("\u0142ab"));
+    EXPECT_FALSE(NoteAt(statName).empty());
+}
+
+// A drop a box refuses is refused as a drop: a drag that moves text takes it from where it
+// came only when the drop is taken, so the dragged text stays there.
+TEST_F(KeptTextTest, ADropTheBoxRefusesLeavesTheDraggedTextWhereItWas) {
+    StartShown(std::string(kUserIni) + "[XInterface.HudBase]\r\nHudScale=1.000000\r\n", kUt2004Ini);
+    MainWindow().BuildEveryPage();
+    const QString ivan = QString::fromUtf8("\u0418\u0432\u0430\u043D");  // Иван
+    const struct {
+        ControlRef box;
+        const char* tab;
+        QString dropped;
+        bool taken;
+        QString after;  // the box's text once the drop is over
+    } rows[] = {
+        {{"tbx_Name"}, "player", "Jan", true, "PlayerJan"},
+        {{"tbx_Name"}, "player", ivan, false, "PlayerJan"},
+        {{"tbx_Comm", 5}, "comm", ".5", true, "1.5"},
+        {{"tbx_Comm", 5}, "comm", "Aliases", false, "1.5"},
+        {{"RTB_Aliases"}, "comm", ivan, false, "Aliases[0]=(Command=\"Jump\",Alias=Jump)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.box.name) + " " + row.dropped.toStdString());
+        MainWindow().ShowTab(row.tab);
+        QApplication::processEvents();
+        QWidget* widget = Controls().Find(row.box);
+        ASSERT_NE(widget, nullptr);
+        auto* rich = qobject_cast<RichTextBox*>(widget);
+        QWidget* target = rich ? rich->viewport() : widget;
+        const QPoint atTheEnd(target->width() - 3, target->height() / 2);
+
+        QMimeData dragged;
+        dragged.setText(row.dropped);
+        // As a drag brings it: the box takes the drag on entering, then the drop.
+        QDragEnterEvent enter(atTheEnd, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(atTheEnd, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton,
+                        Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_EQ(drop.isAccepted(), row.taken);
+        EXPECT_EQ(Box{widget}.Text(), row.after);
+    }
 }
 
 // A character that came in a way no guard sees (here: put in by hand) stops the save, which
