@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "editor/widgets/box_note.h"
+#include "editor/widgets/inserted_text.h"
 #include "editor/widgets/qt_text.h"
 #include "editor/widgets/rich_text_box.h"
 #include "platform/base/ansi.h"
@@ -27,19 +28,6 @@ std::optional<std::pair<char32_t, qsizetype>> FirstUnkept(QStringView text) {
     return std::pair{*beyond, text.indexOf(QString::fromUcs4(&*beyond, 1))};
 }
 
-// What an edit put in: the middle of `after` that `before` lacks.
-QString Inserted(const QString& before, const QString& after) {
-    const qsizetype most = std::min(before.size(), after.size());
-    qsizetype head = 0;
-    while (head < most && before[head] == after[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < most - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-        ++tail;
-    }
-    return after.mid(head, after.size() - head - tail);
-}
-
 // The line edit's own rule for an edit: one that would bring in such a character is undone by
 // the edit itself (undo history and all), so the box never holds it.
 class KeptTextValidator : public QValidator {
@@ -52,7 +40,7 @@ class KeptTextValidator : public QValidator {
     State validate(QString& input, int&) const override {
         const auto beyond = platform::FirstBeyondAnsi(input);
         if (!beyond) return Acceptable;
-        const QString inserted = Inserted(kept_, input);
+        const QString inserted = InsertedText(kept_, input);
         NoteUnkeptText(box_, home_, FirstUnkept(inserted) ? inserted : input);
         return Invalid;
     }
