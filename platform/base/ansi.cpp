@@ -129,6 +129,11 @@ std::optional<char32_t> FirstBeyondAnsi(QStringView text) {
     return std::nullopt;
 }
 
+bool IsDefinedAnsi(char32_t character) {
+    if (character >= 0x80 && character <= 0x9F) return false;
+    return character <= 0xFFFF && AnsiByte(static_cast<char16_t>(character)) >= 0;
+}
+
 std::string CharacterCode(char32_t character) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
