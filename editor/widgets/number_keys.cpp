@@ -14,7 +14,7 @@ namespace {
 qsizetype InsertedCharacters(const QString& before, const QString& after) {
     qsizetype count = 0;
     for (const uint c : InsertedText(before, after).toUcs4()) {
-        if (c != 0x061C && c != 0x200E && c != 0x200F) ++count;
+        if (!platform::IsDirectionMark(c)) ++count;
     }
     return count;
 }
