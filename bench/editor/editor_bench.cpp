@@ -17,6 +17,7 @@
 #include "editor/windows/main/startup.h"
 #include "platform/base/paths.h"
 #include "tests/support/temp_prefix.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::string CrLf(const QByteArray& data) {
 }
 
 std::string RealFile(const char* rel) {
-    QFile f(QString(KESTRANE_REAL_FIXTURES) + "/" + rel);
+    QFile f(QString::fromStdString(test::RealFixturesFolder().value_or("")) + "/" + rel);
     return f.open(QIODevice::ReadOnly) ? CrLf(f.readAll()) : std::string();
 }
 

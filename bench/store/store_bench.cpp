@@ -12,6 +12,7 @@
 #include "editor/store/ini_store.h"
 #include "editor/store/ini_writer.h"
 #include "platform/base/paths.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ struct Sample {
 const std::vector<Sample>& Samples() {
     static std::vector<Sample> samples = [] {
         std::vector<Sample> out;
-        const QString root = KESTRANE_REAL_FIXTURES;
+        const QString root =
+            QString::fromStdString(kestrane::test::RealFixturesFolder().value_or(""));
         const char* files[] = {"dantrevino__ut2k4/System/User.ini",
                                "dantrevino__ut2k4/System/UT2004.ini",
                                "thomasns__UT2004SteamDeckConfigs/User.ini"};

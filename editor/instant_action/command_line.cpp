@@ -44,8 +44,7 @@ std::string_view Breaks(char c) {
 // has no character there).
 std::optional<char32_t> FirstUncarried(std::string_view programText) {
     for (const char32_t c : platform::FromProgramText(programText).toUcs4()) {
-        const bool undefined = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-        if (undefined || platform::FirstBeyondAnsi(QString::fromUcs4(&c, 1))) return c;
+        if (!platform::IsDefinedAnsi(c)) return c;
     }
     return std::nullopt;
 }

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QValidator>
 #include <QVariant>
-#include <utility>
 
 #include "editor/widgets/box_note.h"
+#include "editor/widgets/inserted_text.h"
 #include "editor/widgets/qt_text.h"
 #include "editor/widgets/refused_drops.h"
 #include "editor/widgets/rich_text_box.h"
@@ -21,24 +21,19 @@ void MarkHome(QWidget* box, TextHome home) {
     box->setProperty(kHomeProperty, static_cast<int>(home));
 }
 
-// The first character of the text Windows-1252 lacks, and where it stands.
-std::optional<std::pair<char32_t, qsizetype>> FirstUnkept(QStringView text) {
+// The first character of a text Windows-1252 lacks, and in a text of several lines the line
+// that holds it (0 in a text of one line), as the messages name them.
+struct Unkept {
+    char32_t character;
+    int line;
+};
+
+std::optional<Unkept> FirstUnkept(QStringView text) {
     const auto beyond = platform::FirstBeyondAnsi(text);
     if (!beyond) return std::nullopt;
-    return std::pair{*beyond, text.indexOf(QString::fromUcs4(&*beyond, 1))};
-}
-
-// What an edit put in: the middle of `after` that `before` lacks.
-QString Inserted(const QString& before, const QString& after) {
-    const qsizetype most = std::min(before.size(), after.size());
-    qsizetype head = 0;
-    while (head < most && before[head] == after[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < most - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-        ++tail;
-    }
-    return after.mid(head, after.size() - head - tail);
+    const int line =
+        HasSeveralLines(text) ? LineAt(text, text.indexOf(QString::fromUcs4(&*beyond, 1))) : 0;
+    return Unkept{*beyond, line};
 }
 
 // The line edit's own rule for an edit: one that would bring in such a character is undone by
@@ -53,7 +48,7 @@ class KeptTextValidator : public QValidator {
     State validate(QString& input, int&) const override {
         const auto beyond = platform::FirstBeyondAnsi(input);
         if (!beyond) return Acceptable;
-        const QString inserted = Inserted(kept_, input);
+        const QString inserted = InsertedText(kept_, input);
         NoteUnkeptText(box_, home_, FirstUnkept(inserted) ? inserted : input);
         return Invalid;
     }
@@ -95,9 +90,8 @@ void NoteUnkeptText(QWidget* box, TextHome home, const QString& inserted,
     if (!unkept) return;
     const bool one = inserted.toUcs4().size() == 1;
     if (outcome.empty()) outcome = one ? kNothingAddedForIt : kNoneOfTheTextAdded;
-    const int line = HasSeveralLines(inserted) ? LineAt(inserted, unkept->second) : 0;
-    ShowBoxNote(box, ProgramTextToQt(UnkeptCharacterMessage(home, unkept->first, UnkeptWhen::Typed,
-                                                            outcome, line)));
+    ShowBoxNote(box, ProgramTextToQt(UnkeptCharacterMessage(
+                         home, unkept->character, UnkeptWhen::Typed, outcome, unkept->line)));
 }
 
 std::optional<std::string> HeldUnkeptText(const QWidget* box, std::string_view outcome) {
@@ -114,9 +108,8 @@ std::optional<std::string> HeldUnkeptText(const QWidget* box, std::string_view o
     }
     const auto unkept = FirstUnkept(text);
     if (!unkept) return std::nullopt;
-    const int line = HasSeveralLines(text) ? LineAt(text, unkept->second) : 0;
-    return UnkeptCharacterMessage(static_cast<TextHome>(home.toInt()), unkept->first,
-                                  UnkeptWhen::Held, outcome, line);
+    return UnkeptCharacterMessage(static_cast<TextHome>(home.toInt()), unkept->character,
+                                  UnkeptWhen::Held, outcome, unkept->line);
 }
 
 }  // namespace kestrane

@@ -1,9 +1,9 @@
 #include "editor/widgets/number_keys.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 #include "editor/store/number_readings.h"
+#include "editor/widgets/inserted_text.h"
 #include "editor/widgets/refused_drops.h"
 #include "platform/base/regional.h"
 
@@ -13,17 +13,9 @@ namespace {
 // How many characters an edit put in, direction marks aside: a locale may write one before its
 // minus sign, and a key still types the sign alone.
 qsizetype InsertedCharacters(const QString& before, const QString& after) {
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype head = 0;
-    while (head < shorter && before[head] == after[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-        ++tail;
-    }
     qsizetype count = 0;
-    for (const uint c : after.mid(head, after.size() - head - tail).toUcs4()) {
-        if (c != 0x061C && c != 0x200E && c != 0x200F) ++count;
+    for (const uint c : InsertedText(before, after).toUcs4()) {
+        if (!platform::IsDirectionMark(c)) ++count;
     }
     return count;
 }

@@ -102,9 +102,7 @@ QString FromAnsi(std::string_view bytes) {
     QString out;
     out.resize(static_cast<qsizetype>(bytes.size()));
     QChar* p = out.data();
-    for (unsigned char c : bytes) {
-        *p++ = (c >= 0x80 && c <= 0x9F) ? QChar(kHigh[c - 0x80]) : QChar(c);
-    }
+    for (const unsigned char c : bytes) *p++ = QChar(ByteUnit(c));
     return out;
 }
 
@@ -127,6 +125,11 @@ std::optional<char32_t> FirstBeyondAnsi(QStringView text) {
         if (c > 0xFFFF || AnsiByte(static_cast<char16_t>(c)) < 0) return c;
     }
     return std::nullopt;
+}
+
+bool IsDefinedAnsi(char32_t character) {
+    if (character >= 0x80 && character <= 0x9F) return false;
+    return character <= 0xFFFF && AnsiByte(static_cast<char16_t>(character)) >= 0;
 }
 
 std::string CharacterCode(char32_t character) {
@@ -209,10 +212,7 @@ std::string FirstCharacterBeyondAnsi(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const Escape e = EscapeAt(text, i);
         if (e.unitCount == 0) continue;
-        if (e.unitCount == 2) {
-            return CharacterCode(0x10000 + ((static_cast<char32_t>(e.units[0]) - 0xD800) << 10) +
-                                 (static_cast<char32_t>(e.units[1]) - 0xDC00));
-        }
+        if (e.unitCount == 2) return CharacterCode(QChar::surrogateToUcs4(e.units[0], e.units[1]));
         // The escape byte's own character has its byte: a file holds it as it is.
         if (e.units[0] != static_cast<unsigned char>(kEscape)) return CharacterCode(e.units[0]);
         i += e.length - 1;

@@ -28,6 +28,9 @@ std::string ToAnsi(const QString& text);
 bool FitsAnsi(const QString& text);
 // The first character of the text that has no Windows-1252 byte.
 std::optional<char32_t> FirstBeyondAnsi(QStringView text);
+// A character Windows-1252 defines: not one it lacks, nor a C1 control, which is all a byte it
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) reads as.
+bool IsDefinedAnsi(char32_t character);
 // "U+0142": a character's code, at least four hex digits.
 std::string CharacterCode(char32_t character);
 

@@ -130,14 +130,6 @@ FsResult LockAnswer(int error) {
     return FsResult::Failure(error);
 }
 
-FsResult MakeTempFile(const std::string& target, TempFile& made) {
-    std::string path = TempTemplateBeside(target);
-    const int fd = Calls().mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0) return FsResult::Failure(errno);
-    made = {fd, std::move(path)};
-    return FsResult::Ok();
-}
-
 }  // namespace
 
 bool FsResult::HeldElsewhere() const {
@@ -157,7 +149,11 @@ bool WritingRefused(int error) {
 }
 
 FsResult HostFiles::MakeTemp(const std::string& target, TempFile& made) {
-    return MakeTempFile(target, made);
+    std::string path = TempTemplateBeside(target);
+    const int fd = Calls().mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) return FsResult::Failure(errno);
+    made = {fd, std::move(path)};
+    return FsResult::Ok();
 }
 
 FsResult HostFiles::Open(const std::string& path, int flags, mode_t mode, int& fd) {

@@ -30,12 +30,6 @@ bool IsNoBreakSpace(char32_t c) {
     return c == kNoBreakSpace || c == kNarrowNoBreakSpace;
 }
 
-// The Arabic letter mark and the left-to-right and right-to-left marks: invisible, they only set
-// the direction a locale writes its minus sign in.
-bool IsDirectionMark(char32_t c) {
-    return c == U'\u061C' || c == U'\u200E' || c == U'\u200F';
-}
-
 // A separator with its 8-bit form, worked out once: the readings ask for it on every key.
 struct Separator {
     char32_t character;
@@ -99,6 +93,10 @@ char32_t DecimalSeparatorCharacter() {
 }
 char32_t DigitGroupSeparatorCharacter() {
     return GroupNow().character;
+}
+
+bool IsDirectionMark(char32_t c) {
+    return c == U'\u061C' || c == U'\u200E' || c == U'\u200F';
 }
 
 std::u32string NegativeSignText() {

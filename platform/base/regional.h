@@ -13,6 +13,9 @@ char32_t DigitGroupSeparatorCharacter();
 // The locale's minus sign as it writes it: "-", U+2212 in sv_SE, U+061C then "-" in ar_EG,
 // U+200E then U+2212 in fa_IR (the marks only set the writing direction).
 std::u32string NegativeSignText();
+// The Arabic letter mark and the left-to-right and right-to-left marks: invisible, they only set
+// the direction a locale writes its minus sign in.
+bool IsDirectionMark(char32_t c);
 
 // The separators as one 8-bit character of program text (Windows-1252). A decimal separator
 // without one reads as "."; a group separator without one (U+202F) is the no-break space, which

@@ -76,6 +76,28 @@ class TempFolderRecordTest : public ::testing::Test {
     static bool HasCopy(const std::string& folder) {
         return QFileInfo::exists(QString::fromStdString(folder + kCopy));
     }
+    // Runs `start` in a child process whose calls `fs` answers, killed as it removes a temporary
+    // name whose path holds `tempName`: the child dies so.
+    static void KilledRemovingTempName(const std::string& tempName,
+                                       const kestrane::test::HostCallFault& fs,
+                                       const std::function<void()>& start) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            kestrane::test::SetHostCallFaultForTest([&](const kestrane::test::HostCallSeen& call) {
+                if (call.call == kestrane::test::HostCall::Unlink &&
+                    call.path.find(tempName) != std::string::npos) {
+                    ::raise(SIGKILL);
+                }
+                return fs(call);
+            });
+            start();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
     // A copy made by the writer in `folder`, dropped again: the record notes the folder.
     static void WriteIn(const std::string& folder) {
         QDir().mkpath(QString::fromStdString(folder));
@@ -190,22 +212,8 @@ TEST_F(TempFolderRecordTest, ARecordsOwnCopyLeftAsItsSecondNameByAKilledStartGoe
         QDir(QString::fromStdString(Game(""))).removeRecursively();
         QDir().mkpath(QString::fromStdString(Host("")));
         WithCopy(Game("System"));
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            kestrane::test::SetHostCallFaultForTest([&](const HostCallSeen& call) {
-                if (call.call == HostCall::Unlink &&
-                    call.path.find("/" + copyOfRecord) != std::string::npos) {
-                    ::raise(SIGKILL);
-                }
-                return ntfs3g(call);
-            });
-            platform::Run().CleanUpAtStart(Editor());
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_NO_FATAL_FAILURE(KilledRemovingTempName(
+            "/" + copyOfRecord, ntfs3g, [&] { platform::Run().CleanUpAtStart(Editor()); }));
         std::vector<std::string> names = FolderEntries(Host(""));
         ASSERT_EQ(names.size(), 2u);
         EXPECT_EQ(names[0], "Kestrane Temp Folders.txt");
@@ -241,22 +249,8 @@ TEST_F(TempFolderRecordTest, ARunningFilesOwnCopyLeftAsItsSecondNameByAKilledSta
     };
     const std::string running = Host("Kestrane_INI Running.txt");
     QDir().mkpath(QString::fromStdString(Host("")));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        kestrane::test::SetHostCallFaultForTest([&](const HostCallSeen& call) {
-            if (call.call == HostCall::Unlink &&
-                call.path.find(running + ".kestrane-tmp-") != std::string::npos) {
-                ::raise(SIGKILL);
-            }
-            return nfs(call);
-        });
-        platform::Run().ClaimProgramFolder(Host(""));
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_NO_FATAL_FAILURE(KilledRemovingTempName(
+        running + ".kestrane-tmp-", nfs, [&] { platform::Run().ClaimProgramFolder(Host("")); }));
     struct stat st {};
     ASSERT_EQ(::lstat(running.c_str(), &st), 0);
     ASSERT_EQ(st.st_nlink, 2u);

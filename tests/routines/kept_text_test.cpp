@@ -34,6 +34,25 @@ TEST(KeptText, TheFirstCharacterWindows1252LacksIsNamedByItsCode) {
     EXPECT_EQ(platform::CharacterCode(0x20), "U+0020");
 }
 
+// The five bytes Windows-1252 leaves undefined read as C1 controls, which it defines no more
+// than a letter it lacks; the letters it keeps at 0x80..0x9F it defines.
+TEST(KeptText, OnlyTheCharactersWindows1252DefinesAreDefined) {
+    const struct {
+        char32_t character;
+        bool defined;
+    } cases[] = {
+        {0x0081, false}, {0x008D, false}, {0x008F, false}, {0x0090, false},
+        {0x009D, false}, {0x0085, false},  // a C1 control, whose byte is the ellipsis
+        {0x20AC, true},                    // euro, byte 0x80
+        {0x0178, true},                    // Y diaeresis, byte 0x9F
+        {'A', true},     {0x00E9, true},  {0x0142, false}, {0x1F600, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::IsDefinedAnsi(c.character), c.defined)
+            << std::hex << static_cast<unsigned>(c.character);
+    }
+}
+
 // The character as the player sees it beside its code; one that shows nothing by itself
 // (a control, a blank, a combining mark) by its code alone.
 TEST(KeptText, ACharacterIsNamedAsItSelfAndByItsCode) {

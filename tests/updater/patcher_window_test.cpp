@@ -6,14 +6,11 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMimeData>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,6 +33,7 @@
 #include "platform/connected_state.h"
 #include "platform/internet_transfer.h"
 #include "platform/scripted_responder.h"
+#include "tests/support/empty_paste.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/http_test_server.h"
@@ -966,12 +964,7 @@ TEST_F(PatcherWindowTest, APasteOrADropOfNothingLeavesTheLogAsItWas) {
     window.Form_Load();
     QTest::mouseClick(window.cmdDone, Qt::LeftButton);
     const std::string log = window.LogText();
-    QApplication::clipboard()->setMimeData(new QMimeData);
-    QTest::keyClick(window.txtMain, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(window.txtMain, Qt::Key_Insert, Qt::ShiftModifier);
-    QMimeData nothing;
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &nothing, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.txtMain->viewport(), &drop);
+    kestrane::test::PasteAndDropNothing(window.txtMain);
     EXPECT_EQ(window.LogText(), log);
 }
 

@@ -1,15 +1,14 @@
 // A paste or a drop that brings nothing: the clipboard as it is before anything was copied, or
 // after the program that copied closed, offers no format at all. Every box takes nothing from
 // it, and the editor goes on with its edits.
+#include "tests/support/empty_paste.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -26,32 +25,13 @@ namespace kestrane {
 namespace {
 
 using test::EditorTest;
+using test::PasteAndDropNothing;
 
 QString TextOf(QWidget* box) {
     if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->toPlainText();
     if (auto* rich = qobject_cast<QTextEdit*>(box)) return rich->toPlainText();
     if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
     return {};
-}
-
-// Where a drop lands: the viewport of a box of several lines, a one-line box itself.
-QWidget* DropTarget(QWidget* box) {
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) return area->viewport();
-    return box;
-}
-
-// Ctrl+V, Shift+Insert and a drop, each with nothing to bring.
-void PasteAndDropNothing(QWidget* box) {
-    box->setFocus();
-    QApplication::clipboard()->setMimeData(new QMimeData);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QApplication::clipboard()->setMimeData(new QMimeData);
-    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-    QMimeData nothing;
-    QWidget* target = DropTarget(box);
-    QDropEvent drop(QPointF(target->rect().center()), Qt::CopyAction, &nothing, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
 }
 
 TEST_F(EditorTest, APasteOrADropOfNothingLeavesEveryBoxAsItWas) {

@@ -59,6 +59,21 @@ std::string Line(const std::string& text, const char* key) {
     return text.substr(from, text.find("\r\n", from) - from);
 }
 
+// Each character as one key press, as a keyboard layout sends it (QTest's key clicks know
+// Latin-1 only, not fr_FR's narrow no-break space).
+void TypeKeys(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// How a text reaches a box: QTest's key clicks, each character as a key of a keyboard layout
+// (TypeKeys), or pasted in one go.
+enum class Entry { QtKeys, LayoutKeys, Paste };
+
 class TypedNumbersTest : public EditorTest {
   protected:
     QLineEdit* Box(ControlRef ref) { return Controls().Get<QLineEdit>(ref); }
@@ -78,6 +93,16 @@ class TypedNumbersTest : public EditorTest {
         ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
     }
 
+    // The box takes the focus, and its text is selected and typed (or pasted) over.
+    void TypeOver(QLineEdit* box, const char* utf8, Entry entry) {
+        Focus(box);
+        box->selectAll();
+        const QString text = QString::fromUtf8(utf8);
+        if (entry == Entry::QtKeys) QTest::keyClicks(box, text);
+        if (entry == Entry::LayoutKeys) TypeKeys(box, text);
+        if (entry == Entry::Paste) box->insert(text);
+    }
+
     // Each box is selected and typed over key by key; the focus then moves to the next box, and
     // the last one is still being typed in when File > Save runs.
     void TypeAllThenSave(const std::vector<Typed>& rows) {
@@ -85,9 +110,7 @@ class TypedNumbersTest : public EditorTest {
         for (const Typed& row : rows) {
             QLineEdit* box = Box(row.box);
             ASSERT_NE(box, nullptr);
-            Focus(box);
-            box->selectAll();
-            QTest::keyClicks(box, row.typed);
+            TypeOver(box, row.typed, Entry::QtKeys);
         }
         Trigger("frmFileSave");
         const std::string user = SystemFile("User.ini");
@@ -166,17 +189,6 @@ TEST_F(TypedNumbersTest, AStepFromAFortyDigitInternetSpeedIsRefused) {
 
 // The locales the table runs under, through the separators' seam.
 constexpr Locale kLocales[] = {kC, kEnUS, kDeDE, kFrFR};
-
-// Each character as one key press, as a keyboard layout sends it (QTest's key clicks know
-// Latin-1 only, not fr_FR's narrow no-break space).
-void TypeKeys(QWidget* box, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &release);
-    }
-}
 
 // One field of each kind, with the line that holds its setting.
 struct FieldOfKind {
@@ -266,6 +278,9 @@ class NumbersInEveryLocaleTest : public TypedNumbersTest {
     std::string FileOf(const FieldOfKind& f) {
         return SystemFile(f.ut ? "UT2004.ini" : "User.ini");
     }
+    // A fresh editor on the Assault options and one map, its Instant Action window open and
+    // active.
+    void OpenAssaultInstantAction(frmInstantAction*& w);
 };
 
 TEST_F(NumbersInEveryLocaleTest, ATypedNumberIsShownOnLeavingTheFieldAsTheSaveWritesIt) {
@@ -284,13 +299,7 @@ TEST_F(NumbersInEveryLocaleTest, ATypedNumberIsShownOnLeavingTheFieldAsTheSaveWr
                 QLineEdit* box = Box(f.box);
                 ASSERT_NE(box, nullptr);
                 const QString earlier = box->text();
-                Focus(box);
-                box->selectAll();
-                if (keyByKey) {
-                    TypeKeys(box, QString::fromUtf8(row.typed));
-                } else {
-                    box->insert(QString::fromUtf8(row.typed));
-                }
+                TypeOver(box, row.typed, keyByKey ? Entry::LayoutKeys : Entry::Paste);
                 QTest::keyClick(box, Qt::Key_Tab);
                 EXPECT_FALSE(box->hasFocus());
                 EXPECT_EQ(box->text(), row.shown ? QString::fromUtf8(row.shown) : earlier);
@@ -309,17 +318,13 @@ TEST_F(NumbersInEveryLocaleTest, SaveAndAStepperWriteWhatTheFieldThenShows) {
     const LocaleGuard german(',', '.');
     Restart();
     QLineEdit* channels = Box(kWholeField.box);
-    Focus(channels);
-    channels->selectAll();
-    QTest::keyClicks(channels, "2,5");
+    TypeOver(channels, "2,5", Entry::QtKeys);
     EXPECT_EQ(channels->text(), "2,5");  // as typed, until the player is done
     Trigger("frmFileSave");              // still typed in
     EXPECT_EQ(channels->text(), "3");
     EXPECT_EQ(Line(SystemFile("UT2004.ini"), "Channels"), "3");
     QLineEdit* lan = Box(kLanSpeed.box);
-    Focus(lan);
-    lan->selectAll();
-    QTest::keyClicks(lan, "2,5");
+    TypeOver(lan, "2,5", Entry::QtKeys);
     QTest::mouseClick(Controls().Get<QAbstractButton>({"b_Add", 11}), Qt::LeftButton);
     EXPECT_EQ(lan->text(), "1003");  // "3", then one step of 1000
     EXPECT_TRUE(responder->Messages().empty());
@@ -363,21 +368,31 @@ std::string AssaultLine(const std::string& ini, const char* key) {
     return Line(ini.substr(ini.find("[UT2k4Assault.ASGameInfo]")), key);
 }
 
+// The command line Play starts the game with on the Assault map.
+std::string AssaultArguments(const std::string& bots) {
+    return "AS-Alpha.ut2?Game=UT2k4Assault.ASGameInfo?Numbots=" + bots + "?Difficulty=0";
+}
+
+void NumbersInEveryLocaleTest::OpenAssaultInstantAction(frmInstantAction*& w) {
+    TearDown();
+    SetUp();
+    ResetInstantAction();
+    Install(kSmallUserIni, kAssaultIni);
+    prefix->Write("UT2004/Maps/AS-Alpha.ut2", "map");
+    ASSERT_TRUE(Start());
+    Trigger("mnuInstantActionSettings");
+    w = MainWindow().findChild<frmInstantAction*>();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
 TEST_F(NumbersInEveryLocaleTest, InstantActionWritesItsOptionsAndBotsAsTheBoxesShowThem) {
     for (const Locale& locale : kLocales) {
         SCOPED_TRACE(locale.name);
         const LocaleGuard guard(locale.decimal, locale.group);
-        TearDown();
-        SetUp();
-        ResetInstantAction();
-        Install(kSmallUserIni, kAssaultIni);
-        prefix->Write("UT2004/Maps/AS-Alpha.ut2", "map");
-        ASSERT_TRUE(Start());
-        Trigger("mnuInstantActionSettings");
-        auto* w = MainWindow().findChild<frmInstantAction*>();
-        ASSERT_NE(w, nullptr);
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        frmInstantAction* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenAssaultInstantAction(w));
         std::string bots = "5";
         for (const OptionRow& row : kOptionRows) {
             if (std::string_view(row.locale.name) != locale.name) continue;
@@ -385,17 +400,12 @@ TEST_F(NumbersInEveryLocaleTest, InstantActionWritesItsOptionsAndBotsAsTheBoxesS
                          row.typed);
             QLineEdit* box = w->tbx_Ass(row.box);
             const QString earlier = box->text();
-            box->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            ASSERT_TRUE(box->hasFocus());
-            box->selectAll();
-            box->insert(QString::fromUtf8(row.typed));
+            ASSERT_NO_FATAL_FAILURE(TypeOver(box, row.typed, Entry::Paste));
             QTest::keyClick(box, Qt::Key_Tab);
             EXPECT_EQ(box->text(), row.shown ? QString::fromUtf8(row.shown) : earlier);
             if (row.box == kBotsBox) bots = box->text().toStdString();
         }
-        EXPECT_EQ(w->rtb_CmdArgs()->Text(),
-                  "AS-Alpha.ut2?Game=UT2k4Assault.ASGameInfo?Numbots=" + bots + "?Difficulty=0");
+        EXPECT_EQ(w->rtb_CmdArgs()->Text(), AssaultArguments(bots));
         const size_t started = launches.size();
         QTest::mouseClick(w->Play(), Qt::LeftButton);
         EXPECT_TRUE(responder->Messages().empty());
@@ -407,12 +417,11 @@ TEST_F(NumbersInEveryLocaleTest, InstantActionWritesItsOptionsAndBotsAsTheBoxesS
                       row.shown ? row.shown : AssaultLine(kAssaultIni, row.key));
         }
         ASSERT_EQ(launches.size(), started + 1);
-        EXPECT_EQ(launches.back().arguments,
-                  "AS-Alpha.ut2?Game=UT2k4Assault.ASGameInfo?Numbots=" + bots + "?Difficulty=0");
+        EXPECT_EQ(launches.back().arguments, AssaultArguments(bots));
     }
 }
 
-// The numbers of the issue as they were found, each typed key by key (each character one key, as
+// The numbers players were found to type, each typed key by key (each character one key, as
 // a keyboard layout sends it), the field left with Tab, then File > Save; and each pasted whole.
 struct FoundRow {
     Locale locale;
@@ -423,11 +432,12 @@ struct FoundRow {
     bool pasteRefused;  // pasted whole it is no number: refused, the field keeps its text
 };
 
-const FieldOfKind kChannels48{{"tbx_video", 23}, "Channels", true};
-const FieldOfKind kMusic045{{"tbx_video", 24}, "MusicVolume", true};
-const FieldOfKind kVoice070{{"tbx_video", 27}, "VoiceVolume", true};
+// The fields of the table above, by what the found files hold in them.
+const FieldOfKind& kChannels48 = kWholeField;
+const FieldOfKind& kMusic045 = kFractionField;
+const FieldOfKind& kVoice070 = kVoiceVolume;
+const FieldOfKind& kHudScale1 = kHudScale;
 const FieldOfKind kGamma{{"tbx_video", 0}, "Gamma", true};
-const FieldOfKind kHudScale1{{"tbx_Comm", 5}, "HudScale", false};
 const FieldOfKind kDetailBias{{"tbx_video", 9}, "DetailTexMipBias", true};
 
 constexpr const char* kFoundUserIni = "[XInterface.HudBase]\r\nHudScale=1.000000\r\n";
@@ -480,13 +490,7 @@ TEST_F(NumbersAsFoundTest, EachNumberReachesTheFileAsThePlayerMeantIt) {
             const std::string lineBefore = Line(FileOf(f), f.key);
             QLineEdit* box = Box(f.box);
             const QString earlier = box->text();
-            Focus(box);
-            box->selectAll();
-            if (keyByKey) {
-                TypeKeys(box, QString::fromUtf8(row.typed));
-            } else {
-                box->insert(QString::fromUtf8(row.typed));
-            }
+            TypeOver(box, row.typed, keyByKey ? Entry::LayoutKeys : Entry::Paste);
             const bool refused = !keyByKey && row.pasteRefused;
             QTest::keyClick(box, Qt::Key_Tab);
             EXPECT_EQ(box->text(), refused ? earlier : QString::fromUtf8(row.shown));
@@ -504,9 +508,7 @@ TEST_F(NumbersAsFoundTest, AStrayKeyLeavesTheTextAndTheCaretAsTheyWere) {
     const LocaleGuard english(kEnUS);
     RestartOnFoundFiles();
     QLineEdit* music = Box(kMusic045.box);
-    Focus(music);
-    music->selectAll();
-    QTest::keyClicks(music, "0.9");
+    TypeOver(music, "0.9", Entry::QtKeys);
     QTest::keyClick(music, Qt::Key_X);
     EXPECT_EQ(music->text(), "0.9");
     EXPECT_EQ(music->cursorPosition(), 3);
@@ -575,9 +577,7 @@ TEST_F(NumbersAsFoundTest, WholeSettingsAreShownAndWrittenWhole) {
         for (const auto& row : rows) {
             SCOPED_TRACE(row.key);
             QLineEdit* box = Box(row.box);
-            Focus(box);
-            box->selectAll();
-            QTest::keyClicks(box, typed);
+            TypeOver(box, typed, Entry::QtKeys);
             QTest::keyClick(box, Qt::Key_Tab);
             EXPECT_EQ(box->text().toStdString(), row.written);
         }
@@ -615,28 +615,13 @@ TEST_F(NumbersInEveryLocaleTest, InstantActionTakesTheKeysThatMakeANumberAsFound
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.locale.name) + " " + row.typed);
         const LocaleGuard guard(row.locale);
-        TearDown();
-        SetUp();
-        ResetInstantAction();
-        Install(kSmallUserIni, kAssaultIni);
-        prefix->Write("UT2004/Maps/AS-Alpha.ut2", "map");
-        ASSERT_TRUE(Start());
-        Trigger("mnuInstantActionSettings");
-        auto* w = MainWindow().findChild<frmInstantAction*>();
-        ASSERT_NE(w, nullptr);
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        frmInstantAction* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenAssaultInstantAction(w));
         QLineEdit* box = w->tbx_Ass(row.box);
-        box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
-        box->selectAll();
-        TypeKeys(box, QString::fromUtf8(row.typed));
+        ASSERT_NO_FATAL_FAILURE(TypeOver(box, row.typed, Entry::LayoutKeys));
         QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_EQ(box->text().toStdString(), row.written);
-        const std::string bots = row.key ? "5" : row.written;
-        const std::string arguments =
-            "AS-Alpha.ut2?Game=UT2k4Assault.ASGameInfo?Numbots=" + bots + "?Difficulty=0";
+        const std::string arguments = AssaultArguments(row.key ? "5" : row.written);
         EXPECT_EQ(w->rtb_CmdArgs()->Text(), arguments);
         QTest::mouseClick(w->Play(), Qt::LeftButton);
         EXPECT_TRUE(responder->Messages().empty());
@@ -697,9 +682,7 @@ TEST_F(NumbersInEveryLocaleTest, ARealFilesUntouchedLinesKeepTheirTextBesideATyp
     Trigger("frmFileSave");
     const std::string untouched = SystemFile("User.ini");
     QLineEdit* radarScale = Box({"tbx_Mouse", 0});
-    Focus(radarScale);
-    radarScale->selectAll();
-    QTest::keyClicks(radarScale, "0,3");
+    TypeOver(radarScale, "0,3", Entry::QtKeys);
     QTest::keyClick(radarScale, Qt::Key_Tab);
     EXPECT_EQ(radarScale->text(), "0.3");
     Trigger("frmFileSave");
@@ -735,9 +718,7 @@ TEST_F(NumbersInEveryLocaleTest, UnderTheRealGermanLocaleTypedNumbersAreWrittenW
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
         QLineEdit* box = Box(row.field->box);
-        Focus(box);
-        box->selectAll();
-        QTest::keyClicks(box, row.typed);
+        TypeOver(box, row.typed, Entry::QtKeys);
         QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_EQ(box->text().toStdString(), row.written);
     }
@@ -777,9 +758,7 @@ TEST_F(NumbersInEveryLocaleTest, UnderARealArabicOrSwedishLocaleItsOwnNumbersAre
     for (const auto& row : arabic ? arabicRows : swedishRows) {
         SCOPED_TRACE(row.typed);
         QLineEdit* box = Box(row.field->box);
-        Focus(box);
-        box->selectAll();
-        TypeKeys(box, QString::fromUtf8(row.typed));
+        TypeOver(box, row.typed, Entry::LayoutKeys);
         QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_EQ(box->text().toStdString(), row.written);
     }

@@ -113,14 +113,7 @@ bool MainFormLoad(INI& window) {
         return true;
     }
 
-    window.setWindowTitle(QString::fromLatin1("Kestrane INI - Profile Loaded: ") +
-                          platform::FromProgramText(profile));
-    SetKestraneValue(s.kestrane, "ProfileName", platform::FileTextFromProgramText(profile));
-    FileError error;
-    if (!SaveKestraneINI(platform::ProgramFolder(), s.kestrane, &error)) {
-        platform::ShowMessage(error.Message("save"), platform::MsgButtons::Ok, {}, &window);
-    }
-    s.profileActive = true;
+    MarkProfileLoaded(window, profile);
     if (auto e = Load_INI_Form(ctx)) return ShowLoadError(window, *e);
     // The missing game sections are added in memory and reach the System folder's UT2004.ini
     // with the save below, the file's one write of this start: a failed write leaves it as it
