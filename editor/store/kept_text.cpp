@@ -94,14 +94,15 @@ bool HasSeveralLines(QStringView text) {
 }
 
 std::string UnkeptCharacterMessage(TextHome home, char32_t character, UnkeptWhen when,
-                                   std::string_view outcome, int line) {
+                                   std::string_view outcome, int line, std::string_view box) {
     const TextHomeRow& row = TextHomeOf(home);
+    if (box.empty()) box = row.box;
     std::string where;
     if (line > 0) {
         where = ", in line " + std::to_string(line) +
                 (when == UnkeptWhen::Typed ? " of the pasted text" : std::string());
     }
-    return std::string(row.box) + (when == UnkeptWhen::Typed ? " cannot hold" : " holds") +
+    return std::string(box) + (when == UnkeptWhen::Typed ? " cannot hold" : " holds") +
            " the character " + NamedCharacter(character) + where + ": " + std::string(row.keeps) +
            ", which has no such character." + (outcome.empty() ? "" : " " + std::string(outcome));
 }

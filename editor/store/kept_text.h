@@ -59,8 +59,10 @@ bool HasSeveralLines(QStringView text);
 // "The Player Name box cannot hold the character ł, U+0142: User.ini keeps the player name as
 // Windows-1252 text, which has no such character. Nothing was added for it." A `line` above 0
 // names the line of a text of several lines: of the text put in when typed, of the box's text
-// when held.
+// when held. `box` names a box of a home several boxes share ("The Video tab's Menu box") in
+// place of the home's own words.
 std::string UnkeptCharacterMessage(TextHome home, char32_t character, UnkeptWhen when,
-                                   std::string_view outcome, int line = 0);
+                                   std::string_view outcome, int line = 0,
+                                   std::string_view box = {});
 
 }  // namespace kestrane

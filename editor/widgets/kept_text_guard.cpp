@@ -1,5 +1,6 @@
 #include "editor/widgets/kept_text_guard.h"
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QValidator>
@@ -16,9 +17,15 @@ namespace kestrane {
 namespace {
 
 constexpr char kHomeProperty[] = "kestraneTextHome";
+constexpr char kNameProperty[] = "kestraneBoxName";
 
 void MarkHome(QWidget* box, TextHome home) {
     box->setProperty(kHomeProperty, static_cast<int>(home));
+}
+
+// The box's own name where it gave one, else empty: its home's words name it.
+std::string NameOf(const QWidget* box) {
+    return box->property(kNameProperty).toByteArray().toStdString();
 }
 
 // The first character of a text Windows-1252 lacks, and in a text of several lines the line
@@ -71,8 +78,11 @@ void GuardKeptText(QLineEdit* box, TextHome home) {
     });
 }
 
-void GuardKeptText(QComboBox* box, TextHome home) {
-    if (QLineEdit* edit = box->lineEdit()) GuardKeptText(edit, home);
+void GuardKeptText(QComboBox* box, TextHome home, std::string_view name) {
+    QLineEdit* edit = box->lineEdit();
+    if (!edit) return;
+    edit->setProperty(kNameProperty, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    GuardKeptText(edit, home);
 }
 
 void GuardKeptText(RichTextBox* box, TextHome home) {
@@ -90,8 +100,9 @@ void NoteUnkeptText(QWidget* box, TextHome home, const QString& inserted,
     if (!unkept) return;
     const bool one = inserted.toUcs4().size() == 1;
     if (outcome.empty()) outcome = one ? kNothingAddedForIt : kNoneOfTheTextAdded;
-    ShowBoxNote(box, ProgramTextToQt(UnkeptCharacterMessage(
-                         home, unkept->character, UnkeptWhen::Typed, outcome, unkept->line)));
+    ShowBoxNote(box,
+                ProgramTextToQt(UnkeptCharacterMessage(home, unkept->character, UnkeptWhen::Typed,
+                                                       outcome, unkept->line, NameOf(box))));
 }
 
 std::optional<std::string> HeldUnkeptText(const QWidget* box, std::string_view outcome) {
@@ -109,7 +120,7 @@ std::optional<std::string> HeldUnkeptText(const QWidget* box, std::string_view o
     const auto unkept = FirstUnkept(text);
     if (!unkept) return std::nullopt;
     return UnkeptCharacterMessage(static_cast<TextHome>(home.toInt()), unkept->character,
-                                  UnkeptWhen::Held, outcome, unkept->line);
+                                  UnkeptWhen::Held, outcome, unkept->line, NameOf(box));
 }
 
 }  // namespace kestrane

@@ -21,7 +21,8 @@ namespace kestrane {
 class RichTextBox;
 
 void GuardKeptText(QLineEdit* box, TextHome home);
-void GuardKeptText(QComboBox* box, TextHome home);  // its edit field
+// Its edit field; `name` names the box where several share a home ("The Video tab's Menu box").
+void GuardKeptText(QComboBox* box, TextHome home, std::string_view name = {});
 void GuardKeptText(RichTextBox* box, TextHome home);
 
 // The note of the rule at a box that keeps out `inserted` (or some of it) for its first

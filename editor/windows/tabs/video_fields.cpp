@@ -94,7 +94,8 @@ void AddVideoCombo(INI& window, int index, const char* caption,
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString("cbx_Video%1").arg(index));
     MakeEditable(combo);
-    GuardKeptText(combo, TextHome::VideoSetting);
+    GuardKeptText(combo, TextHome::VideoSetting,
+                  "The Video tab's " + QString(caption).trimmed().toStdString() + " box");
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (const char* entry : entries) combo->addItem(entry);
     combo->setCurrentIndex(-1);
