@@ -22,6 +22,16 @@ int ShownMs(const QString& text) {
     return std::clamp(3000 + 60 * static_cast<int>(text.size()), 6000, 15000);
 }
 
+// A combo's edit field is seen as the combo, which takes the focus for it and hands the field
+// its focus events without showing them to anyone watching the field.
+QWidget* AnchorOf(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget());
+        combo && combo->lineEdit() == box) {
+        return combo;
+    }
+    return box;
+}
+
 class BoxNote : public QLabel {
   public:
     explicit BoxNote(QWidget* box)
@@ -30,7 +40,8 @@ class BoxNote : public QLabel {
         // to add that itself, and the new window takes every click.
         : QLabel(box, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                           Qt::WindowTransparentForInput | Qt::WindowStaysOnTopHint),
-          box_(box) {
+          box_(box),
+          anchor_(AnchorOf(box)) {
         setObjectName(kNoteName);
         setAttribute(Qt::WA_ShowWithoutActivating);
         setFocusPolicy(Qt::NoFocus);
@@ -45,6 +56,7 @@ class BoxNote : public QLabel {
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
         box->installEventFilter(this);
+        if (anchor_ != box) anchor_->installEventFilter(this);
         box->window()->installEventFilter(this);
     }
 
@@ -61,7 +73,8 @@ class BoxNote : public QLabel {
         const QEvent::Type type = event->type();
         // The player going on to another control finds the note over it no more: it stands
         // where the next box usually is.
-        if (watched == box_ && (type == QEvent::Hide || type == QEvent::FocusOut)) {
+        if ((watched == box_ || watched == anchor_) &&
+            (type == QEvent::Hide || type == QEvent::FocusOut)) {
             hide();
         } else if (watched == box_->window()) {
             if (type == QEvent::Move || type == QEvent::Resize) Place();
@@ -76,11 +89,7 @@ class BoxNote : public QLabel {
     // Below the box, or above it, inside the screen; at the foot of a box the screen cannot
     // leave room around.
     void Place() {
-        QWidget* anchor = box_;
-        if (auto* combo = qobject_cast<QComboBox*>(box_->parentWidget());
-            combo && combo->lineEdit() == box_) {
-            anchor = combo;
-        }
+        QWidget* anchor = anchor_;
         const int width = std::clamp(anchor->width(), kLeastWidth, kMostWidth);
         const int height = heightForWidth(width);
         resize(width, height);
@@ -98,6 +107,7 @@ class BoxNote : public QLabel {
     }
 
     QWidget* box_;
+    QWidget* anchor_;  // what the player sees as the box, and what holds its focus
     QTimer timer_;
 };
 

@@ -268,20 +268,26 @@ TEST_F(KeptTextTest, TheNoteGoesOnceThePlayerMovesToAnotherBox) {
     auto* name = Controls().Get<QLineEdit>({"tbx_Name"});
     auto* character = Controls().Get<QComboBox>({"cb_Character"});
     auto* statName = Controls().Get<QLineEdit>({"tbx_Stat_Name"});
+    // A combo's edit field takes no focus of its own: the combo does, for it.
     const struct {
         const char* how;
+        QWidget* focused;
+        QLineEdit* typed;
         QWidget* next;
         Qt::FocusReason reason;
-    } moves[] = {{"Tab", character->lineEdit(), Qt::TabFocusReason},
-                 {"click", statName, Qt::MouseFocusReason}};
+    } moves[] = {
+        {"Tab", name, name, character->lineEdit(), Qt::TabFocusReason},
+        {"click", name, name, statName, Qt::MouseFocusReason},
+        {"click from a combo", character, character->lineEdit(), statName, Qt::MouseFocusReason}};
     for (const auto& move : moves) {
         SCOPED_TRACE(move.how);
-        name->setFocus(Qt::MouseFocusReason);
-        TypeKeys(name, QString::fromUtf8("\u0142"));
-        ASSERT_FALSE(NoteAt(name).empty());
+        move.focused->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        TypeKeys(move.typed, QString::fromUtf8("\u0142"));
+        ASSERT_FALSE(NoteAt(move.typed).empty());
         move.next->setFocus(move.reason);
         QApplication::processEvents();
-        EXPECT_EQ(NoteAt(name), "");
+        EXPECT_EQ(NoteAt(move.typed), "");
     }
     // A note at the box the player is in stays while they type on.
     statName->setFocus(Qt::MouseFocusReason);
